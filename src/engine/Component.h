@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/LifeToken.h"
+#include "engine/Sequence.h"
+
+namespace engine {
+
+// Behaviour attached to a GameObject. The engine calls, in this order over its life:
+// Awake (once, when the object is first active), OnEnable (each time it becomes live), Start
+// (once, before its first Update), Update and LateUpdate (every frame while live), OnDisable,
+// OnDestroy. "Live" means enabled and its object active in the hierarchy.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* Owner() const { return m_Owner; }
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    bool IsLive() const { return m_Enabled && !m_Destroyed && m_Owner->ActiveInHierarchy(); }
+    bool IsDestroyed() const { return m_Destroyed; }
+    LifeToken Life() const { return m_Life.Token(); }
+
+    // Destroys this component alone (OnDisable and OnDestroy run now).
+    static void Destroy(Component* component);
+
+    // Runs a delayed sequence owned by this component: it starts now, runs to its first wait,
+    // and is stopped for good when the component is destroyed.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(SequenceHandle handle);
+    void StopAllSequences();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    void BecomeLive();
+    void BecomeDead();
+    void EnsureAwake();
+    void DestroyNow();
+
+    GameObject* m_Owner = nullptr;
+    bool m_Enabled = true;
+    bool m_Awoken = false;
+    bool m_Started = false;
+    bool m_Destroyed = false;
+    bool m_Live = false;
+    std::size_t m_RegistryIndex = 0;
+    LifeOwner m_Life;
+};
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LifeToken.h"
+#include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// A pending scene load. Progress climbs to 0.9 while the scene "loads" and stops there until
+// activation is allowed; then the new scene replaces the old one and IsDone turns true.
+struct SceneLoad {
+    std::string SceneName;
+    float Progress = 0.0f;
+    bool AllowSceneActivation = true;
+    bool IsDone = false;
+};
+
+// Work that runs at a fixed place of every frame (tweens, navigation, rendering...).
+class FrameSystem {
+public:
+    enum class Phase { Input, AfterUpdate, AfterLateUpdate, Render };
+    virtual ~FrameSystem() = default;
+    virtual void Step(const FrameClock& clock) = 0;
+};
+
+// The engine instance: owns every scene object, runs the frame, schedules sequences and loads
+// scenes. One exists at a time (the program's or a test's), reached through Engine::Get().
+//
+// Frame order: input systems → Start/Update of live components (in creation order) →
+// sequences and after-update systems (tweens) → LateUpdate → render systems → scene activation
+// and release of destroyed objects.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    // Runs one frame that lasted `realSeconds` of real time.
+    void Step(double realSeconds);
+    FrameClock& Clock() { return m_Clock; }
+
+    // Scenes.
+    using SceneBuilder = std::function<void()>;
+    void RegisterScene(std::string name, SceneBuilder builder);
+    // Replaces the active scene at once.
+    bool LoadScene(const std::string& name);
+    // Starts an asynchronous load; null (and a log line) for an unknown scene.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    Scene& ActiveScene() { return *m_ActiveScene; }
+    Scene& PersistentScene() { return m_PersistentScene; }
+    // Keeps a root object alive across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Frame systems, called in the order they were added within their phase.
+    void AddSystem(FrameSystem::Phase phase, FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // Application notifications, delivered to every live component.
+    void NotifyApplicationPause(bool paused);
+    void NotifyApplicationQuit();
+
+    // Sequences (used through Component::StartSequence).
+    SequenceHandle StartSequence(Sequence sequence, Component* owner);
+    void StopSequence(SequenceHandle handle);
+    void StopSequencesOf(const Component* owner);
+    std::size_t RunningSequenceCount() const;
+
+    std::size_t ObjectCount() const { return m_Objects.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct RunningSequence {
+        std::uint64_t Id;
+        Sequence::Handle Coroutine;
+        const Component* Owner;
+        LifeToken OwnerLife;
+        bool Cancelled = false;
+    };
+
+    GameObject* NewObject(std::string name, GameObject* parent);
+    void RegisterComponent(Component* component);
+    void OnComponentDestroyed(Component* component);
+    void OnObjectDestroyed(GameObject* object);
+
+    void RunSystems(FrameSystem::Phase phase);
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunSequences();
+    bool IsDue(const Sequence::promise_type& promise) const;
+    bool Resume(RunningSequence& running);
+    void AdvanceSceneLoads();
+    void ActivateScene(const std::string& name);
+    void ReleaseDestroyed();
+
+    FrameClock m_Clock;
+    std::vector<std::unique_ptr<GameObject>> m_Objects;
+    std::vector<Component*> m_Components;
+    std::vector<GameObject*> m_ObjectsWithDestroyedComponents;
+    bool m_HasDestroyed = false;
+    std::unique_ptr<Scene> m_ActiveScene;
+    Scene m_PersistentScene{"DontDestroyOnLoad"};
+    std::map<std::string, SceneBuilder> m_SceneBuilders;
+    std::vector<std::shared_ptr<SceneLoad>> m_SceneLoads;
+    std::vector<std::pair<FrameSystem::Phase, FrameSystem*>> m_Systems;
+    std::vector<RunningSequence> m_Sequences;
+    std::uint64_t m_NextSequenceId = 1;
+    std::uint64_t m_RunningSequenceId = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_Calls;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : m_Label(std::move(label)) {}
+    void Awake() override { g_Calls.push_back(m_Label + ".Awake"); }
+    void OnEnable() override { g_Calls.push_back(m_Label + ".OnEnable"); }
+    void Start() override { g_Calls.push_back(m_Label + ".Start"); }
+    void Update() override { g_Calls.push_back(m_Label + ".Update"); }
+    void LateUpdate() override { g_Calls.push_back(m_Label + ".LateUpdate"); }
+    void OnDisable() override { g_Calls.push_back(m_Label + ".OnDisable"); }
+    void OnDestroy() override { g_Calls.push_back(m_Label + ".OnDestroy"); }
+    void OnApplicationPause(bool paused) override { g_Calls.push_back(m_Label + (paused ? ".Pause" : ".Resume")); }
+
+private:
+    std::string m_Label;
+};
+
+class EngineLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { g_Calls.clear(); }
+    Engine m_Engine;
+};
+
+using Calls = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(EngineLifecycle, RunsTheWholeLifeInOrder) {
+    GameObject* object = GameObject::Create("A");
+    object->AddComponent<Recorder>("a");
+    EXPECT_EQ(g_Calls, (Calls{"a.Awake", "a.OnEnable"}));
+    g_Calls.clear();
+
+    m_Engine.Step(0.1);
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    g_Calls.clear();
+
+    GameObject::Destroy(object);
+    EXPECT_EQ(g_Calls, (Calls{"a.OnDisable", "a.OnDestroy"}));
+    m_Engine.Step(0.1);
+    EXPECT_EQ(m_Engine.ObjectCount(), 0u);
+}
+
+TEST_F(EngineLifecycle, InactiveObjectsWakeWhenFirstActivated) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>("c");
+    m_Engine.Step(0.1);
+    EXPECT_TRUE(g_Calls.empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(g_Calls, (Calls{"c.Awake", "c.OnEnable"}));
+    g_Calls.clear();
+    parent->SetActive(false);
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(g_Calls, (Calls{"c.OnDisable"}));
+}
+
+TEST_F(EngineLifecycle, DestroyTakesTheSubtreeAndExpiresLifeTokens) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", parent);
+    auto* recorder = child->AddComponent<Recorder>("c");
+    LifeToken objectLife = child->Life();
+    LifeToken componentLife = recorder->Life();
+    g_Calls.clear();
+
+    GameObject::Destroy(parent);
+    EXPECT_FALSE(objectLife.IsAlive());
+    EXPECT_FALSE(componentLife.IsAlive());
+    EXPECT_EQ(g_Calls, (Calls{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("Parent"), nullptr);
+    EXPECT_TRUE(LifeToken::Forever().IsAlive());
+}
+
+TEST_F(EngineLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    class Spawner : public Component {
+    public:
+        void Update() override {
+            if (!m_Done) {
+                m_Done = true;
+                Owner()->AddComponent<Recorder>("late");
+            }
+        }
+        bool m_Done = false;
+    };
+    GameObject::Create("S")->AddComponent<Spawner>();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"late.Awake", "late.OnEnable"}));
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(EngineLifecycle, FindsObjectsByPath) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* layer = GameObject::Create("NormalLayer", canvas);
+    GameObject* panel = GameObject::Create("UIGamePanel", layer);
+    EXPECT_EQ(GameObject::Find("Canvas/NormalLayer/UIGamePanel"), panel);
+    EXPECT_EQ(canvas->FindChild("NormalLayer/UIGamePanel"), panel);
+    EXPECT_EQ(GameObject::Find("Canvas/Missing"), nullptr);
+    EXPECT_EQ(GameObject::Find("canvas"), nullptr);
+}
+
+TEST_F(EngineLifecycle, ScaledAndRealTime) {
+    m_Engine.Clock().TimeScale = 20.0f;
+    m_Engine.Step(0.5);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 10.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.5f);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.5);
+    EXPECT_DOUBLE_EQ(Time::TimeSinceStart(), 10.0);
+    EXPECT_EQ(Time::FrameCount(), 1u);
+}
+
+TEST_F(EngineLifecycle, PersistentObjectsSurviveSceneLoads) {
+    m_Engine.RegisterScene("Start", [] { GameObject::Create("StartThing"); });
+    m_Engine.RegisterScene("Game", [] { GameObject::Create("GameThing"); });
+    ASSERT_TRUE(m_Engine.LoadScene("Start"));
+    GameObject* root = GameObject::Create("[GlobalObject]");
+    GameObject::Create("[TimeManager]", root);
+    m_Engine.DontDestroyOnLoad(root);
+
+    auto load = m_Engine.LoadSceneAsync("Game");
+    ASSERT_NE(load, nullptr);
+    load->AllowSceneActivation = false;
+    for (int i = 0; i < 20; ++i) {
+        m_Engine.Step(0.016);
+    }
+    EXPECT_FLOAT_EQ(load->Progress, 0.9f);
+    EXPECT_NE(GameObject::Find("StartThing"), nullptr);
+
+    load->AllowSceneActivation = true;
+    m_Engine.Step(0.016);
+    EXPECT_TRUE(load->IsDone);
+    EXPECT_EQ(m_Engine.ActiveScene().Name(), "Game");
+    EXPECT_EQ(GameObject::Find("StartThing"), nullptr);
+    EXPECT_NE(GameObject::Find("GameThing"), nullptr);
+    EXPECT_NE(GameObject::Find("[GlobalObject]/[TimeManager]"), nullptr);
+    EXPECT_EQ(m_Engine.LoadSceneAsync("Nowhere"), nullptr);
+}
+
+TEST_F(EngineLifecycle, ApplicationNotificationsReachLiveComponents) {
+    GameObject::Create("A")->AddComponent<Recorder>("a");
+    GameObject* hidden = GameObject::Create("B");
+    hidden->AddComponent<Recorder>("b");
+    hidden->SetActive(false);
+    g_Calls.clear();
+    m_Engine.NotifyApplicationPause(true);
+    m_Engine.NotifyApplicationPause(false);
+    EXPECT_EQ(g_Calls, (Calls{"a.Pause", "a.Resume"}));
+}
