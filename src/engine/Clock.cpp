@@ -25,8 +25,12 @@ const SystemClock s_SystemClock;
 const DeviceClock* s_Clock = &s_SystemClock;
 } // namespace
 
-const DeviceClock& Clock() { return *s_Clock; }
+const DeviceClock& Clock() {
+    return *s_Clock;
+}
 
-void SetClock(const DeviceClock* clock) { s_Clock = clock ? clock : &s_SystemClock; }
+void SetClock(const DeviceClock* clock) {
+    s_Clock = clock ? clock : &s_SystemClock;
+}
 
 } // namespace engine

@@ -71,8 +71,12 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return Engine::Get().StartSequence(std::move(sequence), this);
 }
 
-void Component::StopSequence(SequenceHandle handle) { Engine::Get().StopSequence(handle); }
+void Component::StopSequence(SequenceHandle handle) {
+    Engine::Get().StopSequence(handle);
+}
 
-void Component::StopAllSequences() { Engine::Get().StopSequencesOf(this); }
+void Component::StopAllSequences() {
+    Engine::Get().StopSequencesOf(this);
+}
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ComponentRegistry.h"
 
-#include <map>
-
 #include "engine/GameObject.h"
+
+#include <map>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "engine/GameObject.h"
-#include "engine/Json.h"
 
 namespace engine {
 

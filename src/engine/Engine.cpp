@@ -1,11 +1,11 @@
 #include "engine/Engine.h"
 
-#include <algorithm>
-#include <cassert>
-
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+
+#include <algorithm>
+#include <cassert>
 
 namespace engine {
 
@@ -40,7 +40,9 @@ Engine& Engine::Get() {
     return *s_Instance;
 }
 
-bool Engine::Exists() { return s_Instance != nullptr; }
+bool Engine::Exists() {
+    return s_Instance != nullptr;
+}
 
 void Engine::Step(double realSeconds) {
     m_Clock.Advance(realSeconds);
@@ -82,7 +84,9 @@ void Engine::OnComponentDestroyed(Component* component) {
     m_HasDestroyed = true;
 }
 
-void Engine::OnObjectDestroyed(GameObject* /*object*/) { m_HasDestroyed = true; }
+void Engine::OnObjectDestroyed(GameObject* /*object*/) {
+    m_HasDestroyed = true;
+}
 
 void Engine::RunSystems(FrameSystem::Phase phase) {
     for (std::size_t i = 0; i < m_Systems.size(); ++i) {
@@ -165,9 +169,9 @@ void Engine::StopSequencesOf(const Component* owner) {
 }
 
 std::size_t Engine::RunningSequenceCount() const {
-    return static_cast<std::size_t>(std::count_if(m_Sequences.begin(), m_Sequences.end(), [](const auto& running) {
-        return !running.Cancelled && running.OwnerLife.IsAlive();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(m_Sequences.begin(), m_Sequences.end(),
+                      [](const auto& running) { return !running.Cancelled && running.OwnerLife.IsAlive(); }));
 }
 
 bool Engine::IsDue(const Sequence::promise_type& promise) const {
@@ -175,7 +179,8 @@ bool Engine::IsDue(const Sequence::promise_type& promise) const {
     case Sequence::WakeKind::Now:
         return true;
     case Sequence::WakeKind::ScaledTime:
-        return m_Clock.FrameCount >= promise.WakeFrame && m_Clock.TimeSinceStart + WakeTolerance >= promise.WakeAt;
+        return m_Clock.FrameCount >= promise.WakeFrame &&
+               m_Clock.TimeSinceStart + WakeTolerance >= promise.WakeAt;
     case Sequence::WakeKind::RealTime:
         return m_Clock.FrameCount >= promise.WakeFrame &&
                m_Clock.RealtimeSinceStartup + WakeTolerance >= promise.WakeAt;
@@ -211,7 +216,9 @@ void Engine::RunSequences() {
     m_Sequences.erase(finished, m_Sequences.end());
 }
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { m_SceneBuilders[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    m_SceneBuilders[std::move(name)] = std::move(builder);
+}
 
 bool Engine::LoadScene(const std::string& name) {
     if (!m_SceneBuilders.contains(name)) {
@@ -277,7 +284,9 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     m_PersistentScene.AddRoot(object);
 }
 
-void Engine::AddSystem(FrameSystem::Phase phase, FrameSystem* system) { m_Systems.emplace_back(phase, system); }
+void Engine::AddSystem(FrameSystem::Phase phase, FrameSystem* system) {
+    m_Systems.emplace_back(phase, system);
+}
 
 void Engine::RemoveSystem(FrameSystem* system) {
     std::erase_if(m_Systems, [system](const auto& entry) { return entry.second == system; });

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/LifeToken.h"
+#include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/Time.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engine/LifeToken.h"
-#include "engine/Scene.h"
-#include "engine/Sequence.h"
-#include "engine/Time.h"
 
 namespace engine {
 

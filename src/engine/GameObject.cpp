@@ -1,10 +1,10 @@
 #include "engine/GameObject.h"
 
-#include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/Component.h"
 #include "engine/Engine.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
@@ -164,11 +164,17 @@ void GameObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(m_Children.size() + 1'000'000)); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(m_Children.size() + 1'000'000));
+}
 
-void GameObject::SetLocalEulerAngles(const glm::vec3& degrees) { m_LocalRotation = glm::quat(glm::radians(degrees)); }
+void GameObject::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_LocalRotation = glm::quat(glm::radians(degrees));
+}
 
-glm::vec3 GameObject::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(m_LocalRotation)); }
+glm::vec3 GameObject::LocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(m_LocalRotation));
+}
 
 glm::mat4 GameObject::LocalToWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
@@ -177,7 +183,8 @@ glm::mat4 GameObject::LocalToWorld() const {
 }
 
 glm::vec3 GameObject::Position() const {
-    return m_Parent ? glm::vec3(m_Parent->LocalToWorld() * glm::vec4(m_LocalPosition, 1.0f)) : m_LocalPosition;
+    return m_Parent ? glm::vec3(m_Parent->LocalToWorld() * glm::vec4(m_LocalPosition, 1.0f))
+                    : m_LocalPosition;
 }
 
 void GameObject::SetPosition(const glm::vec3& position) {
@@ -185,7 +192,9 @@ void GameObject::SetPosition(const glm::vec3& position) {
         m_Parent ? glm::vec3(glm::inverse(m_Parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
 }
 
-glm::quat GameObject::Rotation() const { return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation; }
+glm::quat GameObject::Rotation() const {
+    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+}
 
 void GameObject::SetRotation(const glm::quat& rotation) {
     m_LocalRotation = m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation;
@@ -201,6 +210,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-bool GameObject::IsComponentDestroyed(const Component& component) { return component.IsDestroyed(); }
+bool GameObject::IsComponentDestroyed(const Component& component) {
+    return component.IsDestroyed();
+}
 
 } // namespace engine

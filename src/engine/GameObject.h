@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/LifeToken.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/LifeToken.h"
 
 namespace engine {
 

@@ -30,7 +30,8 @@ public:
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_array() override { return Close(); }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) override {
         m_Error = "at byte " + std::to_string(position) + ": " + error.what();
         return false;
     }
@@ -117,7 +118,8 @@ void Write(const Json& value, std::string& out) {
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
     Json root;
     RawNumberBuilder builder(root);
-    bool ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
+    bool ok =
+        Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true);
     if (!ok) {
         if (error != nullptr) {
             *error = builder.Error();
@@ -134,12 +136,12 @@ std::string WriteJson(const Json& value) {
 }
 
 Json RawNumber(std::string_view text) {
-    Json::binary_t bytes(std::vector<std::uint8_t>(text.begin(), text.end()), RawNumberSubtype);
-    return Json::binary(std::move(bytes));
+    return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()), RawNumberSubtype);
 }
 
 bool IsRawNumber(const Json& value) {
-    return value.is_binary() && value.get_binary().has_subtype() && value.get_binary().subtype() == RawNumberSubtype;
+    return value.is_binary() && value.get_binary().has_subtype() &&
+           value.get_binary().subtype() == RawNumberSubtype;
 }
 
 std::string_view RawNumberText(const Json& value) {

@@ -38,6 +38,8 @@ LogSink SetLogSink(LogSink sink) {
     return previous;
 }
 
-void SetMinimumLogLevel(LogLevel level) { s_MinimumLevel = level; }
+void SetMinimumLogLevel(LogLevel level) {
+    s_MinimumLevel = level;
+}
 
 } // namespace engine

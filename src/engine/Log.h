@@ -11,9 +11,15 @@ enum class LogLevel { Info, Warning, Error };
 
 // The engine's log: lines go to stderr (and to any sink a test or tool installs).
 void Log(LogLevel level, std::string_view message);
-inline void LogInfo(std::string_view message) { Log(LogLevel::Info, message); }
-inline void LogWarning(std::string_view message) { Log(LogLevel::Warning, message); }
-inline void LogError(std::string_view message) { Log(LogLevel::Error, message); }
+inline void LogInfo(std::string_view message) {
+    Log(LogLevel::Info, message);
+}
+inline void LogWarning(std::string_view message) {
+    Log(LogLevel::Warning, message);
+}
+inline void LogError(std::string_view message) {
+    Log(LogLevel::Error, message);
+}
 
 // Builds a message from streamable parts: LogInfo(Concat("loaded ", count, " rows")).
 template <typename... Parts>

@@ -37,7 +37,9 @@ void Resources::SetRoot(std::filesystem::path root) {
     Clear();
 }
 
-const std::filesystem::path& Resources::Root() { return RootSlot(); }
+const std::filesystem::path& Resources::Root() {
+    return RootSlot();
+}
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path,
                                                      std::initializer_list<std::string_view> extensions) {
@@ -65,7 +67,9 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return *text;
 }
 
-void Resources::Clear() { Cache().clear(); }
+void Resources::Clear() {
+    Cache().clear();
+}
 
 std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Cache() {
     static std::map<Key, std::shared_ptr<const void>> cache;

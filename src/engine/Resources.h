@@ -30,8 +30,8 @@ public:
 
     // A typed resource made once by `load` and kept; null when `load` gives null.
     template <typename T>
-    static std::shared_ptr<const T> Get(std::string_view path,
-                                        const std::function<std::shared_ptr<const T>(std::string_view)>& load) {
+    static std::shared_ptr<const T>
+    Get(std::string_view path, const std::function<std::shared_ptr<const T>(std::string_view)>& load) {
         auto& slot = Cache()[{std::type_index(typeid(T)), std::string(path)}];
         if (!slot) {
             slot = load(path);

@@ -1,8 +1,8 @@
 #include "engine/Scene.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/Sequence.h"
 
-#include <exception>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
+
+#include <exception>
 
 namespace engine {
 

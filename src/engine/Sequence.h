@@ -23,7 +23,9 @@ public:
         std::uint64_t WakeFrame = 0;
         std::function<bool()> Condition;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -68,11 +70,17 @@ struct WakeAwaiter {
 } // namespace detail
 
 // Waits the given seconds of scaled game time (at least until the next frame).
-inline detail::WakeAwaiter Wait(double seconds) { return {Sequence::WakeKind::ScaledTime, seconds, {}}; }
+inline detail::WakeAwaiter Wait(double seconds) {
+    return {Sequence::WakeKind::ScaledTime, seconds, {}};
+}
 // Waits the given seconds of real time, ignoring the time scale.
-inline detail::WakeAwaiter WaitRealtime(double seconds) { return {Sequence::WakeKind::RealTime, seconds, {}}; }
+inline detail::WakeAwaiter WaitRealtime(double seconds) {
+    return {Sequence::WakeKind::RealTime, seconds, {}};
+}
 // Waits for the next frame.
-inline detail::WakeAwaiter NextFrame() { return {Sequence::WakeKind::Frame, 0.0, {}}; }
+inline detail::WakeAwaiter NextFrame() {
+    return {Sequence::WakeKind::Frame, 0.0, {}};
+}
 // Checks the condition once per frame from the next frame on and goes on when it holds.
 inline detail::WakeAwaiter WaitUntil(std::function<bool()> condition) {
     return {Sequence::WakeKind::Condition, 0.0, std::move(condition)};

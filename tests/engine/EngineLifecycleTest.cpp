@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/Component.h"
 #include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -22,7 +21,9 @@ public:
     void LateUpdate() override { g_Calls.push_back(m_Label + ".LateUpdate"); }
     void OnDisable() override { g_Calls.push_back(m_Label + ".OnDisable"); }
     void OnDestroy() override { g_Calls.push_back(m_Label + ".OnDestroy"); }
-    void OnApplicationPause(bool paused) override { g_Calls.push_back(m_Label + (paused ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool paused) override {
+        g_Calls.push_back(m_Label + (paused ? ".Pause" : ".Resume"));
+    }
 
 private:
     std::string m_Label;
@@ -103,7 +104,8 @@ TEST_F(EngineLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     m_Engine.Step(0.1);
     EXPECT_EQ(g_Calls, (Calls{"late.Awake", "late.OnEnable"}));
     m_Engine.Step(0.1);
-    EXPECT_EQ(g_Calls, (Calls{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+    EXPECT_EQ(g_Calls,
+              (Calls{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
 TEST_F(EngineLifecycle, FindsObjectsByPath) {
