@@ -1,0 +1,162 @@
+#include "engine/Window.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+
+namespace {
+Window* s_Current = nullptr;
+
+SDL_Window* CreateGlWindow(const std::string& title, int width, int height, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+} // namespace
+
+Window::~Window() {
+    Close();
+}
+
+Window* Window::Current() {
+    return s_Current;
+}
+
+bool Window::Open(const std::string& title, int width, int height) {
+    if (IsOpen()) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogError(Concat("window: no video device (", SDL_GetError(), "); is there a display?"));
+        return false;
+    }
+    // Smooth edges matter for thin low-poly shapes; not every driver offers them.
+    constexpr int PreferredSamples = 4;
+    for (int samples : {PreferredSamples, 0}) {
+        m_Window = CreateGlWindow(title, width, height, samples);
+        if (m_Window == nullptr) {
+            continue;
+        }
+        m_Context = SDL_GL_CreateContext(m_Window);
+        if (m_Context != nullptr) {
+            break;
+        }
+        SDL_DestroyWindow(m_Window);
+        m_Window = nullptr;
+    }
+    if (m_Context == nullptr) {
+        LogError(Concat("window: could not open a ", width, "x", height, " window with OpenGL 3.3 core (",
+                        SDL_GetError(), ")"));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);
+    LogInfo(Concat("window: ", width, "x", height, ", ",
+                   reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
+                   reinterpret_cast<const char*>(glGetString(GL_VERSION))));
+    m_Paused = false;
+    m_QuitRequested = false;
+    m_QuitNotified = false;
+    s_Current = this;
+    return true;
+}
+
+void Window::Close() {
+    if (!IsOpen()) {
+        return;
+    }
+    if (s_Current == this) {
+        s_Current = nullptr;
+    }
+    SDL_GL_DeleteContext(m_Context);
+    SDL_DestroyWindow(m_Window);
+    m_Context = nullptr;
+    m_Window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (m_Listener) {
+            m_Listener(event);
+        }
+        if (event.type == SDL_WINDOWEVENT) {
+            HandleWindowEvent(event.window);
+        } else if (event.type == SDL_QUIT) {
+            m_QuitRequested = true;
+        }
+    }
+    if (m_QuitRequested && !m_QuitNotified) {
+        m_QuitNotified = true;
+        if (Engine::Exists()) {
+            Engine::Get().NotifyApplicationQuit();
+        }
+    }
+    return !m_QuitRequested;
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        m_QuitRequested = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::SetPaused(bool paused) {
+    if (paused == m_Paused) {
+        return;
+    }
+    m_Paused = paused;
+    if (Engine::Exists()) {
+        Engine::Get().NotifyApplicationPause(paused);
+    }
+}
+
+void Window::Present() {
+    if (IsOpen()) {
+        SDL_GL_SwapWindow(m_Window);
+    }
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    glm::ivec2 size{0, 0};
+    if (IsOpen()) {
+        SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+    }
+    return size;
+}
+
+bool Window::SaveScreenshot(const std::filesystem::path& file) const {
+    if (!IsOpen()) {
+        LogError("screenshot: no window is open");
+        return false;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    return render::SaveFramebufferPng(file, DrawableSize());
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+#include <filesystem>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+
+namespace engine {
+
+// The game's one window with its OpenGL 3.3 core context. Window events become the engine's
+// application notifications (pause when hidden or unfocused, quit when closed); every SDL event
+// is also handed to the listener so input can hook in.
+class Window {
+public:
+    static constexpr int DefaultWidth = 540;
+    static constexpr int DefaultHeight = 960;
+
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Opens a resizable window with a GL context; false (and a log line) when no display or no
+    // GL 3.3 context can be had.
+    bool Open(const std::string& title, int width = DefaultWidth, int height = DefaultHeight);
+    void Close();
+    bool IsOpen() const { return m_Window != nullptr; }
+
+    // Handles pending events; false once the player asked to quit (the quit is told once).
+    bool PumpEvents();
+    void SetEventListener(std::function<void(const SDL_Event&)> listener) {
+        m_Listener = std::move(listener);
+    }
+
+    void Present();
+    glm::ivec2 DrawableSize() const;
+    // Writes what was last drawn (the back buffer, before Present) as a PNG.
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    // The open window, or null (renderers draw nothing without one).
+    static Window* Current();
+
+private:
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+
+    SDL_Window* m_Window = nullptr;
+    SDL_GLContext m_Context = nullptr;
+    std::function<void(const SDL_Event&)> m_Listener;
+    bool m_Paused = false;
+    bool m_QuitRequested = false;
+    bool m_QuitNotified = false;
+};
+
+} // namespace engine
