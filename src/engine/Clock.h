@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -14,6 +15,23 @@ inline constexpr Ticks UnixEpochTicks = 621'355'968'000'000'000;
 
 // Converts a UTC moment (seconds since 1970) to local ticks in the process's time zone (TZ).
 Ticks UtcSecondsToLocalTicks(std::int64_t unixSeconds);
+
+// A calendar moment on the local clock.
+struct CivilTime {
+    int Year = 1;
+    int Month = 1;
+    int Day = 1;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    friend bool operator==(const CivilTime&, const CivilTime&) = default;
+};
+
+// Calendar arithmetic on ticks (proleptic Gregorian, as the tick count itself is).
+CivilTime ToCivil(Ticks ticks);
+Ticks FromCivil(const CivilTime& time);
+// "2026-12-18 10:46:27".
+std::string FormatTicks(Ticks ticks);
 
 // The device clock ("now"). Injectable so tests can move the game into the future.
 class DeviceClock {

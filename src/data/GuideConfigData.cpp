@@ -1,0 +1,3 @@
+#include "data/GuideConfigData.h"
+
+void GuideConfigData::Read(std::string_view, std::int32_t) {}
