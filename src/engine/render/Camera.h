@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Json.h"
+#include "engine/render/LiveList.h"
+#include "engine/render/Ray.h"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <vector>
+
+namespace engine {
+
+// An orthographic camera. It looks along its object's forward axis (local +Z) with its local
+// +X to the right of the screen and +Y up, so a camera turned 90° about X looks straight down.
+//
+// Screen points are in pixels from the bottom-left corner of the screen (y up), the way touch
+// positions are given; the z of a screen point is the distance in front of the camera.
+// Prefab fields: "orthographicSize", "near", "far", "background" (the sky colour).
+class Camera : public Component {
+public:
+    static constexpr const char* MainCameraTag = "MainCamera";
+
+    void Configure(const Json& fields);
+
+    // Half the height of the view, in world units.
+    float OrthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    float NearClipPlane() const { return m_Near; }
+    float FarClipPlane() const { return m_Far; }
+    void SetClipPlanes(float nearPlane, float farPlane);
+    const glm::vec4& BackgroundColour() const { return m_Background; }
+    void SetBackgroundColour(const glm::vec4& colour) { m_Background = colour; }
+
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix() const;
+    glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    // A ray from the near plane through the screen point, along the view direction.
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+
+    // The tagged "MainCamera" if one is live, else the first live camera, else null.
+    static Camera* Main();
+    static const std::vector<Camera*>& All() { return s_Live.Items(); }
+
+    // The size of the screen in pixels (the window's drawable size; the renderer keeps it in
+    // step). Without a window it stays at the portrait default unless a test sets it.
+    static glm::ivec2 ScreenSize() { return s_ScreenSize; }
+    static void SetScreenSize(glm::ivec2 size);
+
+    void OnEnable() override { s_Live.Add(this); }
+    void OnDisable() override { s_Live.Remove(this); }
+
+private:
+    friend class LiveList<Camera>;
+    static inline LiveList<Camera> s_Live;
+    static inline glm::ivec2 s_ScreenSize{540, 960};
+    std::size_t m_ListSlot = LiveList<Camera>::NotListed;
+
+    struct Frame {
+        glm::vec3 Position, Right, Up, Forward;
+    };
+    Frame WorldFrame() const;
+    glm::vec2 HalfExtents() const;
+
+    float m_OrthographicSize = 5.0f;
+    float m_Near = 0.3f;
+    float m_Far = 1000.0f;
+    glm::vec4 m_Background{0.53f, 0.78f, 0.95f, 1.0f};
+};
+
+} // namespace engine

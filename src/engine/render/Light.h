@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Json.h"
+#include "engine/render/LiveList.h"
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+// The sun: a directional light shining along its object's forward axis, with the soft sky and
+// ground ambient that keeps shaded sides readable. The first live light lights the scene;
+// without one the renderer uses a default sun.
+// Prefab fields: "color", "intensity", "skyAmbient", "groundAmbient".
+class Light : public Component {
+public:
+    void Configure(const Json& fields);
+
+    glm::vec3 Colour = {1.0f, 0.96f, 0.88f};
+    float Intensity = 0.85f;
+    glm::vec3 SkyAmbient = {0.62f, 0.68f, 0.78f};
+    glm::vec3 GroundAmbient = {0.42f, 0.40f, 0.36f};
+
+    // Unit vector the light travels along, in the world.
+    glm::vec3 Direction() const;
+
+    static Light* Main();
+
+    void OnEnable() override { s_Live.Add(this); }
+    void OnDisable() override { s_Live.Remove(this); }
+
+private:
+    friend class LiveList<Light>;
+    static inline LiveList<Light> s_Live;
+    std::size_t m_ListSlot = LiveList<Light>::NotListed;
+};
+
+} // namespace engine
