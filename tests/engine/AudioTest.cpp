@@ -1,0 +1,111 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/Resources.h"
+#include "support/GameTest.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+void WriteLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+    }
+}
+
+// A mono 16-bit tone of the given length.
+void WriteTone(const std::filesystem::path& file, double seconds) {
+    const std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    WriteLittleEndian(out, 36 + samples * 2, 4);
+    out << "WAVEfmt ";
+    WriteLittleEndian(out, 16, 4);
+    WriteLittleEndian(out, 1, 2);
+    WriteLittleEndian(out, 1, 2);
+    WriteLittleEndian(out, rate, 4);
+    WriteLittleEndian(out, rate * 2, 4);
+    WriteLittleEndian(out, 2, 2);
+    WriteLittleEndian(out, 16, 2);
+    out << "data";
+    WriteLittleEndian(out, samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        auto sample = static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate));
+        WriteLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+    }
+}
+
+class Audio : public ::testing::Test {
+protected:
+    Audio() {
+        std::filesystem::create_directories(m_Resources.Path() / "Sound");
+        WriteTone(m_Resources.Path() / "Sound" / "beep.wav", 0.25);
+        Resources::SetRoot(m_Resources.Path());
+    }
+    ~Audio() override {
+        AudioDevice::Close();
+        Resources::SetRoot(std::filesystem::path(SKYHUB_SOURCE_DIR) / "resources");
+    }
+    testsupport::TempDir m_Resources;
+};
+
+} // namespace
+
+TEST_F(Audio, WithoutADeviceClipsStillPlayForTheirLength) {
+    auto clip = AudioClip::Load("Sound/beep");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Seconds(), 0.25, 0.01);
+    EXPECT_EQ(AudioClip::Load("Sound/missing"), nullptr);
+
+    AudioSource source;
+    source.SetClip(clip);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    source.UnPause();
+    EXPECT_TRUE(source.IsPlaying());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(source.IsPlaying());
+    source.SetLoop(true);
+    source.Play();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Audio, TheDiskDriverReceivesWhatIsPlayed) {
+    testsupport::TempDir output;
+    std::filesystem::path file = output.Path() / "audio.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    bool opened = AudioDevice::Open();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(opened);
+
+    AudioSource source;
+    source.SetClip(AudioClip::Load("Sound/beep"));
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    for (int i = 0; i < 100 && source.IsPlaying(); ++i) {
+        std::this_thread::sleep_for(10ms);
+    }
+    AudioDevice::Close();
+
+    std::ifstream written(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(written)), {});
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_NE(bytes.find_first_not_of('\0'), std::string::npos) << "only silence was written";
+}
