@@ -1,0 +1,90 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/ui/JsonFields.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui {
+
+namespace {
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+std::uint64_t s_NextEnableSerial = 1;
+} // namespace
+
+float Canvas::ScaleFactor() const {
+    glm::vec2 screen = glm::vec2(Screen::Size());
+    glm::vec2 reference = glm::max(m_ReferenceResolution, glm::vec2(1.0f));
+    float logWidth = std::log2(screen.x / reference.x);
+    float logHeight = std::log2(screen.y / reference.y);
+    float match = std::clamp(m_MatchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::ApplyScreen() const {
+    GameObject& object = *Owner();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || rect->ParentRect() != nullptr) {
+        return;
+    }
+    glm::vec2 screen = glm::vec2(Screen::Size());
+    float scale = ScaleFactor();
+    object.SetLocalPosition({screen * 0.5f, 0.0f});
+    object.SetLocalScale({scale, scale, 1.0f});
+    object.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta(screen / scale);
+}
+
+std::vector<Canvas*> Canvas::InDrawOrder() {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : LiveCanvases()) {
+        auto* rect = canvas->Owner()->GetComponent<RectTransform>();
+        if (rect != nullptr && rect->ParentRect() == nullptr) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->m_SortingOrder != b->m_SortingOrder) {
+            return a->m_SortingOrder < b->m_SortingOrder;
+        }
+        return a->m_EnableSerial < b->m_EnableSerial;
+    });
+    return canvases;
+}
+
+Canvas* Canvas::Of(const GameObject& object) {
+    for (const GameObject* current = &object; current != nullptr; current = current->Parent()) {
+        if (auto* canvas = current->GetComponent<Canvas>()) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
+void Canvas::Awake() {
+    RectOf(*Owner());
+}
+
+void Canvas::OnEnable() {
+    m_EnableSerial = s_NextEnableSerial++;
+    LiveCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(LiveCanvases(), this);
+}
+
+void Canvas::Configure(const Json& json) {
+    fields::Read(json, "referenceResolution", m_ReferenceResolution);
+    fields::Read(json, "matchWidthOrHeight", m_MatchWidthOrHeight);
+    fields::Read(json, "sortingOrder", m_SortingOrder);
+}
+
+} // namespace engine::ui
