@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 Window* s_Current = nullptr;
+std::uint64_t s_LastContextId = 0;
 
 SDL_Window* CreateGlWindow(const std::string& title, int width, int height, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -66,6 +67,7 @@ bool Window::Open(const std::string& title, int width, int height) {
     m_Paused = false;
     m_QuitRequested = false;
     m_QuitNotified = false;
+    m_ContextId = ++s_LastContextId;
     s_Current = this;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -40,6 +41,8 @@ public:
 
     // The open window, or null (renderers draw nothing without one).
     static Window* Current();
+    // Differs for every GL context opened during the run; GL objects belong to one of them.
+    std::uint64_t ContextId() const { return m_ContextId; }
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -47,6 +50,7 @@ private:
 
     SDL_Window* m_Window = nullptr;
     SDL_GLContext m_Context = nullptr;
+    std::uint64_t m_ContextId = 0;
     std::function<void(const SDL_Event&)> m_Listener;
     bool m_Paused = false;
     bool m_QuitRequested = false;

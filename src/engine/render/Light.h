@@ -18,9 +18,9 @@ public:
     void Configure(const Json& fields);
 
     glm::vec3 Colour = {1.0f, 0.96f, 0.88f};
-    float Intensity = 0.85f;
-    glm::vec3 SkyAmbient = {0.62f, 0.68f, 0.78f};
-    glm::vec3 GroundAmbient = {0.42f, 0.40f, 0.36f};
+    float Intensity = 0.6f;
+    glm::vec3 SkyAmbient = {0.50f, 0.54f, 0.62f};
+    glm::vec3 GroundAmbient = {0.44f, 0.41f, 0.36f};
 
     // Unit vector the light travels along, in the world.
     glm::vec3 Direction() const;
