@@ -48,6 +48,20 @@ private:
     std::filesystem::path m_Path;
 };
 
+// Points Resources at tests/fixtures while alive (demo_* and render_* files live there).
+class FixtureResources {
+public:
+    FixtureResources() : m_Previous(engine::Resources::Root()) {
+        engine::Resources::SetRoot(std::filesystem::path(SKYHUB_SOURCE_DIR) / "tests" / "fixtures");
+    }
+    ~FixtureResources() { engine::Resources::SetRoot(m_Previous); }
+    FixtureResources(const FixtureResources&) = delete;
+    FixtureResources& operator=(const FixtureResources&) = delete;
+
+private:
+    std::filesystem::path m_Previous;
+};
+
 // Collects warnings and errors while alive.
 class LogCapture {
 public:
