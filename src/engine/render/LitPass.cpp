@@ -1,11 +1,9 @@
 #include "engine/render/LitPass.h"
 
-#include "engine/GameObject.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <glm/gtc/type_ptr.hpp>
-#include <glm/matrix.hpp>
 
 namespace engine::render {
 
@@ -78,11 +76,6 @@ void VertexAttribute(GLuint location, GLint components, std::size_t stride, std:
 
 } // namespace
 
-std::size_t LitPass::BatchKeyHash::operator()(const BatchKey& key) const {
-    const std::hash<const void*> hash;
-    return hash(key.Mesh) ^ (hash(key.Surface) * 31u);
-}
-
 LitPass::~LitPass() {
     for (auto& [model, mesh] : m_Meshes) {
         if (mesh.VertexCount > 0) {
@@ -98,8 +91,6 @@ LitPass::~LitPass() {
 void LitPass::Abandon() {
     m_Shader.Abandon();
     m_Meshes.clear();
-    m_BatchIndex.clear();
-    m_Batches.clear();
     m_InstanceBuffer = 0;
     m_InstanceCapacity = 0;
 }
@@ -149,97 +140,49 @@ const LitPass::GpuMesh* LitPass::MeshFor(const std::shared_ptr<const Model>& mod
     return &mesh;
 }
 
-void LitPass::Collect() {
-    for (Batch& batch : m_Batches) {
-        batch.Instances.clear();
-    }
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (!renderer->GetModel()) {
-            continue;
-        }
-        const GpuMesh* mesh = MeshFor(renderer->GetModel());
-        if (mesh == nullptr) {
-            continue;
-        }
-        const auto& material = renderer->SharedMaterial();
-        const BatchKey key{mesh, material.get()};
-        auto [slot, added] = m_BatchIndex.try_emplace(key, m_Batches.size());
-        if (added) {
-            m_Batches.push_back(Batch{mesh, material, {}, 0});
-        }
-        const glm::mat4 model = renderer->Owner()->LocalToWorld();
-        m_Batches[slot->second].Instances.push_back(
-            {model, glm::transpose(glm::inverse(glm::mat3(model))),
-             renderer->Colour() * renderer->BlockColour(),
-             material->EmissionEnabled ? renderer->BlockEmission() : glm::vec3(0.0f)});
-    }
-}
-
 void LitPass::Upload() {
+    const auto& batches = m_Batches.Batches();
+    m_FirstInstances.resize(batches.size());
     std::size_t total = 0;
-    for (Batch& batch : m_Batches) {
-        batch.FirstInstance = total;
-        total += batch.Instances.size();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        m_FirstInstances[i] = total;
+        total += batches[i].Instances.size();
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
     if (total > m_InstanceCapacity) {
         m_InstanceCapacity = std::max(total, m_InstanceCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_InstanceCapacity * sizeof(Instance)), nullptr,
-                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_InstanceCapacity * sizeof(InstanceData)),
+                     nullptr, GL_DYNAMIC_DRAW);
     }
-    for (const Batch& batch : m_Batches) {
-        if (!batch.Instances.empty()) {
-            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch.FirstInstance * sizeof(Instance)),
-                            static_cast<GLsizeiptr>(batch.Instances.size() * sizeof(Instance)),
-                            batch.Instances.data());
-        }
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(m_FirstInstances[i] * sizeof(InstanceData)),
+                        static_cast<GLsizeiptr>(batches[i].Instances.size() * sizeof(InstanceData)),
+                        batches[i].Instances.data());
     }
 }
 
 void LitPass::BindInstances(std::size_t firstInstance) const {
     // GL 3.3 has no base instance, so each batch points the instance attributes at its range.
-    const std::size_t base = firstInstance * sizeof(Instance);
+    const std::size_t base = firstInstance * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
     for (GLuint column = 0; column < 4; ++column) {
         glVertexAttribPointer(
-            ModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-            reinterpret_cast<const void*>(base + offsetof(Instance, Model) + column * sizeof(glm::vec4)));
+            ModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+            reinterpret_cast<const void*>(base + offsetof(InstanceData, Model) + column * sizeof(glm::vec4)));
     }
     for (GLuint column = 0; column < 3; ++column) {
-        glVertexAttribPointer(NormalMatrixLocation + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + offsetof(Instance, NormalMatrix) +
+        glVertexAttribPointer(NormalMatrixLocation + column, 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(base + offsetof(InstanceData, NormalMatrix) +
                                                             column * sizeof(glm::vec3)));
     }
-    glVertexAttribPointer(TintLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<const void*>(base + offsetof(Instance, Tint)));
-    glVertexAttribPointer(GlowLocation, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<const void*>(base + offsetof(Instance, Glow)));
-}
-
-void LitPass::DropEmptyBatches() {
-    // Batches outlive a frame so their buffers are reused; one left empty (its material was
-    // swapped away) goes, which only costs something when materials change.
-    bool dropped = false;
-    for (std::size_t i = 0; i < m_Batches.size();) {
-        if (m_Batches[i].Instances.empty()) {
-            m_Batches[i] = std::move(m_Batches.back());
-            m_Batches.pop_back();
-            dropped = true;
-        } else {
-            ++i;
-        }
-    }
-    if (dropped) {
-        m_BatchIndex.clear();
-        for (std::size_t i = 0; i < m_Batches.size(); ++i) {
-            m_BatchIndex.emplace(BatchKey{m_Batches[i].Mesh, m_Batches[i].Surface.get()}, i);
-        }
-    }
+    glVertexAttribPointer(TintLocation, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(base + offsetof(InstanceData, Tint)));
+    glVertexAttribPointer(GlowLocation, 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(base + offsetof(InstanceData, Glow)));
 }
 
 PassStats LitPass::Draw(const glm::mat4& viewProjection, const FrameLighting& lighting) {
-    Collect();
-    DropEmptyBatches();
+    m_Batches.Collect(MeshRenderer::All());
     Upload();
 
     glUseProgram(m_Shader.Id());
@@ -250,14 +193,20 @@ PassStats LitPass::Draw(const glm::mat4& viewProjection, const FrameLighting& li
     glUniform3fv(m_GroundAmbient, 1, glm::value_ptr(lighting.GroundAmbient));
 
     PassStats stats;
-    for (const Batch& batch : m_Batches) {
+    const auto& batches = m_Batches.Batches();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        const GpuMesh* mesh = MeshFor(batch.Mesh);
+        if (mesh == nullptr) {
+            continue;
+        }
         const engine::Material& material = *batch.Surface;
         glUniform4fv(m_MaterialColour, 1, glm::value_ptr(material.Colour));
         const glm::vec3 emission = material.EmissionEnabled ? material.Emission : glm::vec3(0.0f);
         glUniform3fv(m_MaterialEmission, 1, glm::value_ptr(emission));
-        glBindVertexArray(batch.Mesh->VertexArray);
-        BindInstances(batch.FirstInstance);
-        glDrawArraysInstanced(GL_TRIANGLES, 0, batch.Mesh->VertexCount,
+        glBindVertexArray(mesh->VertexArray);
+        BindInstances(m_FirstInstances[i]);
+        glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->VertexCount,
                               static_cast<GLsizei>(batch.Instances.size()));
         ++stats.DrawCalls;
         stats.Instances += static_cast<int>(batch.Instances.size());

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "engine/Model.h"
+#include "engine/render/Batches.h"
 #include "engine/render/Gl.h"
-#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
 #include <cstddef>
-#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-namespace engine {
-class MeshRenderer;
-}
 
 namespace engine::render {
 
@@ -47,38 +43,16 @@ public:
     PassStats Draw(const glm::mat4& viewProjection, const FrameLighting& lighting);
 
 private:
-    struct Instance {
-        glm::mat4 Model;
-        glm::mat3 NormalMatrix;
-        glm::vec4 Tint;
-        glm::vec3 Glow;
-    };
     struct GpuMesh {
         std::shared_ptr<const Model> Source; // keeps the key alive
         GLuint VertexArray = 0;
         GLuint VertexBuffer = 0;
         GLsizei VertexCount = 0;
     };
-    struct Batch {
-        const GpuMesh* Mesh = nullptr;
-        std::shared_ptr<const engine::Material> Surface;
-        std::vector<Instance> Instances;
-        std::size_t FirstInstance = 0;
-    };
-    struct BatchKey {
-        const GpuMesh* Mesh;
-        const engine::Material* Surface;
-        bool operator==(const BatchKey&) const = default;
-    };
-    struct BatchKeyHash {
-        std::size_t operator()(const BatchKey& key) const;
-    };
 
     const GpuMesh* MeshFor(const std::shared_ptr<const Model>& model);
-    void Collect();
     void Upload();
     void BindInstances(std::size_t firstInstance) const;
-    void DropEmptyBatches();
 
     ShaderProgram m_Shader;
     GLint m_ViewProjection = -1, m_MaterialColour = -1, m_MaterialEmission = -1;
@@ -86,8 +60,8 @@ private:
     GLuint m_InstanceBuffer = 0;
     std::size_t m_InstanceCapacity = 0;
     std::unordered_map<const Model*, GpuMesh> m_Meshes;
-    std::unordered_map<BatchKey, std::size_t, BatchKeyHash> m_BatchIndex;
-    std::vector<Batch> m_Batches;
+    BatchList m_Batches;
+    std::vector<std::size_t> m_FirstInstances; // where each batch starts in the instance buffer
 };
 
 } // namespace engine::render
