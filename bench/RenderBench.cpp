@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -88,7 +89,7 @@ void BM_RaycastAmong2000Colliders(benchmark::State& state) {
     const Camera* camera = Camera::Main();
     int hits = 0;
     for (auto _ : state) {
-        auto hit = Physics::Raycast(camera->ScreenPointToRay({270, 480}));
+        auto hit = Physics::Raycast(camera->ScreenPointToRay(glm::vec2(ui::Screen::Size()) * 0.5f));
         hits += hit ? 1 : 0;
         benchmark::DoNotOptimize(hit);
     }

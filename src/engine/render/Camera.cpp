@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/JsonValues.h"
+#include "engine/ui/Screen.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,10 +27,6 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
     m_Far = farPlane;
 }
 
-void Camera::SetScreenSize(glm::ivec2 size) {
-    s_ScreenSize = glm::max(size, glm::ivec2(1));
-}
-
 Camera::Frame Camera::WorldFrame() const {
     const glm::quat rotation = Owner()->Rotation();
     return {Owner()->Position(), rotation * glm::vec3(1, 0, 0), rotation * glm::vec3(0, 1, 0),
@@ -37,7 +34,8 @@ Camera::Frame Camera::WorldFrame() const {
 }
 
 glm::vec2 Camera::HalfExtents() const {
-    const float aspect = static_cast<float>(s_ScreenSize.x) / static_cast<float>(s_ScreenSize.y);
+    const glm::vec2 screen(ui::Screen::Size());
+    const float aspect = screen.x / screen.y;
     return {m_OrthographicSize * aspect, m_OrthographicSize};
 }
 
@@ -67,14 +65,14 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     const glm::vec3 offset = world - frame.Position;
     const glm::vec2 half = HalfExtents();
     const glm::vec2 normalised{glm::dot(offset, frame.Right) / half.x, glm::dot(offset, frame.Up) / half.y};
-    const glm::vec2 screen = (normalised * 0.5f + 0.5f) * glm::vec2(s_ScreenSize);
+    const glm::vec2 screen = (normalised * 0.5f + 0.5f) * glm::vec2(ui::Screen::Size());
     return {screen, glm::dot(offset, frame.Forward)};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const Frame frame = WorldFrame();
     const glm::vec2 half = HalfExtents();
-    const glm::vec2 normalised = glm::vec2(screen) / glm::vec2(s_ScreenSize) * 2.0f - 1.0f;
+    const glm::vec2 normalised = glm::vec2(screen) / glm::vec2(ui::Screen::Size()) * 2.0f - 1.0f;
     return frame.Position + frame.Right * (normalised.x * half.x) + frame.Up * (normalised.y * half.y) +
            frame.Forward * screen.z;
 }

@@ -17,7 +17,8 @@ namespace engine {
 // +X to the right of the screen and +Y up, so a camera turned 90° about X looks straight down.
 //
 // Screen points are in pixels from the bottom-left corner of the screen (y up), the way touch
-// positions are given; the z of a screen point is the distance in front of the camera.
+// positions are given, on the screen of ui::Screen (the UI and the 3D view share one size);
+// the z of a screen point is the distance in front of the camera.
 // Prefab fields: "orthographicSize", "near", "far", "background" (the sky colour).
 class Camera : public Component {
 public:
@@ -47,18 +48,12 @@ public:
     static Camera* Main();
     static const std::vector<Camera*>& All() { return s_Live.Items(); }
 
-    // The size of the screen in pixels (the window's drawable size; the renderer keeps it in
-    // step). Without a window it stays at the portrait default unless a test sets it.
-    static glm::ivec2 ScreenSize() { return s_ScreenSize; }
-    static void SetScreenSize(glm::ivec2 size);
-
     void OnEnable() override { s_Live.Add(this); }
     void OnDisable() override { s_Live.Remove(this); }
 
 private:
     friend class LiveList<Camera>;
     static inline LiveList<Camera> s_Live;
-    static inline glm::ivec2 s_ScreenSize{540, 960};
     std::size_t m_ListSlot = LiveList<Camera>::NotListed;
 
     struct Frame {

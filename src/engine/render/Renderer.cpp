@@ -7,6 +7,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/TextPass.h"
+#include "engine/ui/Screen.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -89,7 +90,7 @@ void Renderer::Draw() {
     if (size.x <= 0 || size.y <= 0) {
         return; // minimised
     }
-    Camera::SetScreenSize(size);
+    ui::Screen::SyncWithWindow();
     const Camera* camera = Camera::Main();
     const glm::vec4 sky = camera ? camera->BackgroundColour() : DefaultSky;
 

@@ -1,7 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include "RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +16,13 @@ namespace {
 class TopDownCamera : public ::testing::Test {
 protected:
     void SetUp() override {
-        Camera::SetScreenSize({500, 1000});
         GameObject* object = GameObject::Create("Camera");
         object->SetLocalPosition({0, 10, 0});
         object->SetLocalEulerAngles({90, 0, 0});
         m_Camera = object->AddComponent<Camera>();
         m_Camera->SetOrthographicSize(5);
     }
-    void TearDown() override { Camera::SetScreenSize({540, 960}); }
-
+    rendertest::ScreenSizeScope m_Screen{{500, 1000}};
     Engine m_Engine;
     Camera* m_Camera = nullptr;
 };
@@ -66,7 +66,7 @@ TEST_F(TopDownCamera, RaysStartOnTheNearPlaneAndLookAlongTheView) {
 TEST_F(TopDownCamera, ZoomAndScreenShapeChangeWhatIsShown) {
     m_Camera->SetOrthographicSize(10);
     EXPECT_NEAR(m_Camera->WorldToScreenPoint({0, 0, 5}).y, 750, 1e-3);
-    Camera::SetScreenSize({1000, 1000}); // square: as wide as it is tall
+    ui::Screen::SetSize({1000, 1000}); // square: as wide as it is tall
     EXPECT_NEAR(m_Camera->WorldToScreenPoint({10, 0, 0}).x, 1000, 1e-3);
 }
 

@@ -1,4 +1,4 @@
-#include "ResourceFolder.h"
+#include "RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Physics.h"
 #include "engine/render/TextMesh3D.h"
+#include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,11 @@ namespace {
 class DemoScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Camera::SetScreenSize({540, 960});
         m_Root = Prefab::Instantiate("demo_scene");
         ASSERT_NE(m_Root, nullptr);
         m_Camera = Camera::Main();
         ASSERT_NE(m_Camera, nullptr);
     }
-    void TearDown() override { Camera::SetScreenSize({540, 960}); }
 
     // Where the middle of an object's collider shows on the screen.
     glm::vec2 ScreenPointOf(const char* path) const {
@@ -33,6 +32,7 @@ protected:
         return glm::vec2(m_Camera->WorldToScreenPoint(middle));
     }
 
+    rendertest::ScreenSizeScope m_Screen{{540, 960}};
     Engine m_Engine;
     rendertest::FixtureResources m_Resources;
     GameObject* m_Root = nullptr;
@@ -69,7 +69,7 @@ TEST_F(DemoScene, ATapOnOpenGroundHitsNothing) {
 TEST_F(DemoScene, WorldAndScreenRoundTripAtEveryWindowSize) {
     const glm::vec3 places[] = {{0, 0, 0}, {-2, 9, 9}, {9, 1.6f, 12}, {-3, 1, -8.9}};
     for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920), glm::ivec2(720, 1560)}) {
-        Camera::SetScreenSize(size);
+        ui::Screen::SetSize(size);
         // The camera is aimed at the origin, which stays in the middle whatever the window.
         const glm::vec3 origin = m_Camera->WorldToScreenPoint({0, 0, 0});
         EXPECT_NEAR(origin.x, size.x / 2.0f, 1e-2);
@@ -82,9 +82,9 @@ TEST_F(DemoScene, WorldAndScreenRoundTripAtEveryWindowSize) {
         }
     }
     // Doubling the window in both directions doubles every pixel position.
-    Camera::SetScreenSize({540, 960});
+    ui::Screen::SetSize({540, 960});
     const glm::vec3 small = m_Camera->WorldToScreenPoint({9, 1.6f, 12});
-    Camera::SetScreenSize({1080, 1920});
+    ui::Screen::SetSize({1080, 1920});
     const glm::vec3 large = m_Camera->WorldToScreenPoint({9, 1.6f, 12});
     EXPECT_NEAR(large.x, small.x * 2, 1e-2);
     EXPECT_NEAR(large.y, small.y * 2, 1e-2);

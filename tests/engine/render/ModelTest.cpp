@@ -1,6 +1,6 @@
 #include "engine/Model.h"
 
-#include "ResourceFolder.h"
+#include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 

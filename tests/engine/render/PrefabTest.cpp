@@ -1,6 +1,6 @@
 #include "engine/Prefab.h"
 
-#include "ResourceFolder.h"
+#include "RenderTestSupport.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/render/JsonValues.h"

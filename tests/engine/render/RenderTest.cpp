@@ -1,4 +1,4 @@
-#include "ResourceFolder.h"
+#include "RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
@@ -7,6 +7,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Screen.h"
 
 #include <SDL_image.h>
 #include <filesystem>
@@ -34,10 +35,7 @@ protected:
         }
         m_Engine.AddSystem(FrameSystem::Phase::Render, &m_Renderer);
     }
-    void TearDown() override {
-        m_Engine.RemoveSystem(&m_Renderer);
-        Camera::SetScreenSize({540, 960});
-    }
+    void TearDown() override { m_Engine.RemoveSystem(&m_Renderer); }
 
     // A camera 20 units above the origin looking straight down, 10 units to the top edge.
     Camera* TopDownCamera() {
@@ -59,6 +57,7 @@ protected:
         return renderer;
     }
 
+    rendertest::ScreenSizeScope m_Screen{{540, 960}}; // the window's size, also headless
     Engine m_Engine;
     Window m_Window;
     render::Renderer m_Renderer;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/Screen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,20 @@ public:
 
 private:
     std::filesystem::path m_Previous;
+};
+
+// Sets the screen size while alive, then gives the previous one back.
+class ScreenSizeScope {
+public:
+    explicit ScreenSizeScope(glm::ivec2 size) : m_Previous(engine::ui::Screen::Size()) {
+        engine::ui::Screen::SetSize(size);
+    }
+    ~ScreenSizeScope() { engine::ui::Screen::SetSize(m_Previous); }
+    ScreenSizeScope(const ScreenSizeScope&) = delete;
+    ScreenSizeScope& operator=(const ScreenSizeScope&) = delete;
+
+private:
+    glm::ivec2 m_Previous;
 };
 
 // Collects warnings and errors while alive.
