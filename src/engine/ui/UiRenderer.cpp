@@ -1,0 +1,273 @@
+#include "engine/ui/UiRenderer.h"
+
+#include "engine/Log.h"
+#include "engine/Window.h"
+#include "engine/render/Gl.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Screen.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace engine::ui {
+
+namespace {
+
+// Written for OpenGL 3.3 core; only the version line changes for OpenGL ES 3.0.
+constexpr const char* VertexShader = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec2 aParams;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+out vec2 vParams;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    vParams = aParams;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* FragmentShader = R"(#version 330 core
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+in vec2 vParams;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    float flags = vParams.y;
+    bool coverageOnly = mod(flags, 2.0) >= 0.5;
+    bool gray = flags >= 1.5;
+    vec4 color = vColor;
+    if (coverageOnly) {
+        color.a *= texel.r;
+    } else {
+        color *= texel;
+    }
+    float radius = vParams.x;
+    if (radius > 0.0) {
+        vec2 q = abs(vShape.xy) - vShape.zw + radius;
+        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        float width = max(fwidth(distance), 1e-4);
+        color.a *= clamp(0.5 - distance / width, 0.0, 1.0);
+    }
+    if (gray) {
+        color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    }
+    fragColor = color;
+}
+)";
+
+GLuint Compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        LogError(Concat("ui renderer: shader does not compile: ", log));
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || *a == *b);
+}
+
+} // namespace
+
+UiRenderer::UiRenderer()
+    : m_White(std::make_unique<Texture>(glm::ivec2(1), Texture::Format::Rgba8,
+                                        std::vector<std::uint8_t>{255, 255, 255, 255}, "White")) {}
+
+UiRenderer::~UiRenderer() {
+    ReleaseResources();
+}
+
+void UiRenderer::ReleaseResources() {
+    if (Window::Current() == nullptr) {
+        return;
+    }
+    if (m_Program != 0) {
+        glDeleteProgram(m_Program);
+    }
+    if (m_Buffer != 0) {
+        GLuint buffer = m_Buffer;
+        glDeleteBuffers(1, &buffer);
+    }
+    if (m_VertexArray != 0) {
+        GLuint array = m_VertexArray;
+        glDeleteVertexArrays(1, &array);
+    }
+    m_Program = m_Buffer = m_VertexArray = 0;
+}
+
+bool UiRenderer::EnsureResources() {
+    if (m_Program != 0) {
+        return true;
+    }
+    if (m_Failed) {
+        return false;
+    }
+    GLuint vertex = Compile(GL_VERTEX_SHADER, VertexShader);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
+    if (vertex == 0 || fragment == 0) {
+        m_Failed = true;
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == 0) {
+        LogError("ui renderer: the shader program does not link; the UI is not drawn");
+        glDeleteProgram(program);
+        m_Failed = true;
+        return false;
+    }
+    m_Program = program;
+    m_ScreenUniform = glGetUniformLocation(program, "uScreen");
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+
+    GLuint array = 0;
+    GLuint buffer = 0;
+    glGenVertexArrays(1, &array);
+    glGenBuffers(1, &buffer);
+    m_VertexArray = array;
+    m_Buffer = buffer;
+    glBindVertexArray(array);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    auto attribute = [](GLuint index, GLint size, GLenum type, GLboolean normalized, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, normalized, sizeof(GpuVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, X));
+    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, U));
+    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GpuVertex, Color));
+    attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, ShapeX));
+    attribute(4, 2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, Radius));
+    glBindVertexArray(0);
+    return true;
+}
+
+void UiRenderer::Step(const FrameClock& /*clock*/) {
+    Draw();
+}
+
+void UiRenderer::Append(const GraphicVisit& visit) {
+    if (visit.HiddenByMask) {
+        return;
+    }
+    const Graphic& graphic = *visit.Target;
+    Color tint = graphic.Tint();
+    tint.a *= visit.Alpha;
+    if (tint.a <= 0.0f) {
+        return;
+    }
+    graphic.BuildMesh(m_Scratch, visit.PixelsPerUnit);
+    if (m_Scratch.Vertices.empty()) {
+        return;
+    }
+    const Texture* texture = m_Scratch.SourceTexture ? m_Scratch.SourceTexture : m_White.get();
+    if (m_Batches.empty() || m_Batches.back().SourceTexture != texture ||
+        !SameClip(m_Batches.back().Clip, visit.Clip)) {
+        m_Batches.push_back({texture, visit.Clip, m_Vertices.size(), 0});
+    }
+    float flags =
+        (texture->PixelFormat() == Texture::Format::Alpha8 ? 1.0f : 0.0f) + (graphic.IsGray() ? 2.0f : 0.0f);
+    const glm::mat4& toScreen = visit.LocalToScreen;
+    glm::vec2 snap{0.0f};
+    if (m_Scratch.PixelSnap) {
+        glm::vec2 first{toScreen * glm::vec4(m_Scratch.Vertices.front().Position, 1.0f)};
+        snap = glm::round(first) - first;
+    }
+    for (const UIVertex& vertex : m_Scratch.Vertices) {
+        glm::vec2 position = glm::vec2(toScreen * glm::vec4(vertex.Position, 1.0f)) + snap;
+        Color32 color = ToColor32(FromColor32(vertex.Color) * tint);
+        m_Vertices.push_back({position.x,
+                              position.y,
+                              vertex.Uv0.x,
+                              vertex.Uv0.y,
+                              {color.r, color.g, color.b, color.a},
+                              vertex.Uv1.x,
+                              vertex.Uv1.y,
+                              m_Scratch.ShapeHalfSize.x,
+                              m_Scratch.ShapeHalfSize.y,
+                              m_Scratch.CornerRadius,
+                              flags});
+    }
+    m_Batches.back().Count += m_Scratch.Vertices.size();
+}
+
+void UiRenderer::Draw() {
+    m_LastDrawCalls = 0;
+    if (Window::Current() == nullptr || !EnsureResources()) {
+        return;
+    }
+    Screen::SyncWithWindow();
+    m_Vertices.clear();
+    m_Batches.clear();
+    WalkCanvases([this](const GraphicVisit& visit) { Append(visit); });
+    if (m_Vertices.empty()) {
+        return;
+    }
+    glm::ivec2 screen = Screen::Size();
+    GLboolean depthWasOn = glIsEnabled(GL_DEPTH_TEST);
+    GLboolean cullWasOn = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, screen.x, screen.y);
+    glUseProgram(m_Program);
+    glUniform2f(m_ScreenUniform, static_cast<float>(screen.x), static_cast<float>(screen.y));
+    glBindVertexArray(m_VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_Vertices.size() * sizeof(GpuVertex)),
+                 m_Vertices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& batch : m_Batches) {
+        if (batch.Clip) {
+            Rect clip = *batch.Clip;
+            glEnable(GL_SCISSOR_TEST);
+            glm::ivec2 min{glm::floor(clip.Min)};
+            glm::ivec2 max{glm::ceil(clip.Max())};
+            glScissor(min.x, min.y, std::max(0, max.x - min.x), std::max(0, max.y - min.y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, batch.SourceTexture->GlTexture());
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.First), static_cast<GLsizei>(batch.Count));
+        ++m_LastDrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    if (depthWasOn) {
+        glEnable(GL_DEPTH_TEST);
+    }
+    if (cullWasOn) {
+        glEnable(GL_CULL_FACE);
+    }
+}
+
+} // namespace engine::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/Sprite.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Mesh.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine::ui {
+
+struct GraphicVisit;
+
+// Draws every canvas over whatever was drawn before it in the frame (the 3D scene): the
+// graphics' triangles go into one dynamic vertex buffer, drawn in as few calls as the order,
+// textures and clip rectangles allow. Without a window it does nothing.
+class UiRenderer : public FrameSystem {
+public:
+    UiRenderer();
+    ~UiRenderer() override;
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void Step(const FrameClock& clock) override;
+    // Draws the canvases now (the frame system calls this in the render phase).
+    void Draw();
+    // Draw calls made by the last Draw.
+    std::size_t LastDrawCalls() const { return m_LastDrawCalls; }
+
+private:
+    struct GpuVertex {
+        float X, Y;
+        float U, V;
+        std::uint8_t Color[4];
+        float ShapeX, ShapeY, HalfWidth, HalfHeight;
+        float Radius, Flags;
+    };
+    struct Batch {
+        const Texture* SourceTexture;
+        std::optional<Rect> Clip;
+        std::size_t First;
+        std::size_t Count;
+    };
+
+    bool EnsureResources();
+    void ReleaseResources();
+    void Append(const GraphicVisit& visit);
+
+    std::uint32_t m_Program = 0;
+    std::uint32_t m_VertexArray = 0;
+    std::uint32_t m_Buffer = 0;
+    int m_ScreenUniform = -1;
+    bool m_Failed = false;
+    std::unique_ptr<Texture> m_White;
+    UIMesh m_Scratch;
+    std::vector<GpuVertex> m_Vertices;
+    std::vector<Batch> m_Batches;
+    std::size_t m_LastDrawCalls = 0;
+};
+
+} // namespace engine::ui
