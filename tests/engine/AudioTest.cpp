@@ -1,11 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/Resources.h"
-#include "support/GameTest.h"
+#include "support/TempDir.h"
+#include "support/WavFile.h"
 
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,40 +16,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void WriteLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
-// A mono 16-bit tone of the given length.
-void WriteTone(const std::filesystem::path& file, double seconds) {
-    const std::uint32_t rate = 22050;
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(file, std::ios::binary);
-    out << "RIFF";
-    WriteLittleEndian(out, 36 + samples * 2, 4);
-    out << "WAVEfmt ";
-    WriteLittleEndian(out, 16, 4);
-    WriteLittleEndian(out, 1, 2);
-    WriteLittleEndian(out, 1, 2);
-    WriteLittleEndian(out, rate, 4);
-    WriteLittleEndian(out, rate * 2, 4);
-    WriteLittleEndian(out, 2, 2);
-    WriteLittleEndian(out, 16, 2);
-    out << "data";
-    WriteLittleEndian(out, samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i) {
-        auto sample = static_cast<std::int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate));
-        WriteLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
-    }
-}
-
 class Audio : public ::testing::Test {
 protected:
     Audio() {
         std::filesystem::create_directories(m_Resources.Path() / "Sound");
-        WriteTone(m_Resources.Path() / "Sound" / "beep.wav", 0.25);
+        testsupport::WriteToneWav(m_Resources.Path() / "Sound" / "beep.wav", 0.25);
         Resources::SetRoot(m_Resources.Path());
     }
     ~Audio() override {
