@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/render/JsonValues.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -14,6 +15,7 @@ void Light::Configure(const Json& fields) {
     Intensity = ReadFloat(fields, "intensity", Intensity, context);
     SkyAmbient = glm::vec3(ReadColour(fields, "skyAmbient", glm::vec4(SkyAmbient, 1.0f), context));
     GroundAmbient = glm::vec3(ReadColour(fields, "groundAmbient", glm::vec4(GroundAmbient, 1.0f), context));
+    ShadowStrength = std::clamp(ReadFloat(fields, "shadowStrength", ShadowStrength, context), 0.0f, 1.0f);
 }
 
 glm::vec3 Light::Direction() const {

@@ -1,5 +1,6 @@
 #include "engine/render/LitPass.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -20,27 +21,34 @@ layout(location = 11) in vec4 aTint;
 layout(location = 12) in vec3 aGlow;
 
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 
 out vec3 vNormal;
 out vec4 vColour;
 out vec3 vEmission;
+out vec3 vShadowCoord;
 
 void main() {
-    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * world;
     vNormal = aNormalMatrix * aNormal;
     vColour = aColour * aTint;
     vEmission = aEmission + aGlow;
+    vShadowCoord = (uShadowMatrix * world).xyz;
 }
 )";
 
 // Wrapped diffuse plus a sky/ground ambient: shaded sides stay bright and tell apart by tone,
-// which keeps small low-poly shapes readable from far above.
+// which keeps small low-poly shapes readable from far above. Shadows only take away part of the
+// sunlight, so they ground the buildings without going dark.
 constexpr const char* FragmentShader = R"(
 precision highp float;
+precision highp sampler2DShadow;
 
 in vec3 vNormal;
 in vec4 vColour;
 in vec3 vEmission;
+in vec3 vShadowCoord;
 
 uniform vec4 uMaterialColour;
 uniform vec3 uMaterialEmission;
@@ -48,19 +56,64 @@ uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
 
 out vec4 fragColour;
+
+float Sunlit() {
+    if (uShadowStrength <= 0.0 || any(lessThan(vShadowCoord, vec3(0.0))) ||
+        any(greaterThan(vShadowCoord, vec3(1.0)))) {
+        return 1.0;
+    }
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            lit += texture(uShadowMap, vec3(vShadowCoord.xy + vec2(x, y) * texel, vShadowCoord.z));
+        }
+    }
+    return mix(1.0, lit / 9.0, uShadowStrength);
+}
 
 void main() {
     vec3 normal = normalize(vNormal);
     const float wrap = 0.3;
-    float diffuse = max((dot(normal, uToLight) + wrap) / (1.0 + wrap), 0.0);
+    float facing = dot(normal, uToLight);
+    float diffuse = max((facing + wrap) / (1.0 + wrap), 0.0);
+    if (facing > 0.0) {
+        diffuse *= Sunlit();
+    }
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5);
     vec3 albedo = vColour.rgb * uMaterialColour.rgb;
     vec3 colour = albedo * (ambient + uLightColour * diffuse) + vEmission + uMaterialEmission;
     fragColour = vec4(min(colour, vec3(1.0)), 1.0);
 }
 )";
+
+// Depth as the sun sees it.
+constexpr const char* DepthVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+
+uniform mat4 uViewProjection;
+
+void main() {
+    gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* DepthFragmentShader = R"(
+precision highp float;
+
+void main() {}
+)";
+
+// Shadows fall from objects up to this tall onto the ground the camera shows.
+constexpr float CasterHeight = 15.0f;
+
+// Clip space [-1, 1] to shadow map coordinates [0, 1].
+const glm::mat4 ClipToTexture{0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1};
 
 // Attribute locations of the instance data; a mat4 takes four, a mat3 three.
 constexpr GLuint ModelLocation = 4;
@@ -90,6 +143,9 @@ LitPass::~LitPass() {
 
 void LitPass::Abandon() {
     m_Shader.Abandon();
+    m_DepthShader.Abandon();
+    m_Shadows.Abandon();
+    m_HasShadows = false;
     m_Meshes.clear();
     m_InstanceBuffer = 0;
     m_InstanceCapacity = 0;
@@ -107,7 +163,13 @@ bool LitPass::Init() {
     m_LightColour = glGetUniformLocation(program, "uLightColour");
     m_SkyAmbient = glGetUniformLocation(program, "uSkyAmbient");
     m_GroundAmbient = glGetUniformLocation(program, "uGroundAmbient");
+    m_ShadowMatrix = glGetUniformLocation(program, "uShadowMatrix");
+    m_ShadowMap = glGetUniformLocation(program, "uShadowMap");
+    m_ShadowStrength = glGetUniformLocation(program, "uShadowStrength");
     glGenBuffers(1, &m_InstanceBuffer);
+    m_HasShadows =
+        m_DepthShader.Build("shadow depth", DepthVertexShader, DepthFragmentShader) && m_Shadows.Init();
+    m_DepthViewProjection = glGetUniformLocation(m_DepthShader.Id(), "uViewProjection");
     return true;
 }
 
@@ -181,18 +243,7 @@ void LitPass::BindInstances(std::size_t firstInstance) const {
                           reinterpret_cast<const void*>(base + offsetof(InstanceData, Glow)));
 }
 
-PassStats LitPass::Draw(const glm::mat4& viewProjection, const FrameLighting& lighting) {
-    m_Batches.Collect(MeshRenderer::All());
-    Upload();
-
-    glUseProgram(m_Shader.Id());
-    glUniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(m_ToLight, 1, glm::value_ptr(lighting.ToLight));
-    glUniform3fv(m_LightColour, 1, glm::value_ptr(lighting.LightColour));
-    glUniform3fv(m_SkyAmbient, 1, glm::value_ptr(lighting.SkyAmbient));
-    glUniform3fv(m_GroundAmbient, 1, glm::value_ptr(lighting.GroundAmbient));
-
-    PassStats stats;
+void LitPass::DrawBatches(GLint materialColour, GLint materialEmission, PassStats* stats) {
     const auto& batches = m_Batches.Batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
@@ -200,18 +251,63 @@ PassStats LitPass::Draw(const glm::mat4& viewProjection, const FrameLighting& li
         if (mesh == nullptr) {
             continue;
         }
-        const engine::Material& material = *batch.Surface;
-        glUniform4fv(m_MaterialColour, 1, glm::value_ptr(material.Colour));
-        const glm::vec3 emission = material.EmissionEnabled ? material.Emission : glm::vec3(0.0f);
-        glUniform3fv(m_MaterialEmission, 1, glm::value_ptr(emission));
+        if (materialColour >= 0) {
+            const engine::Material& material = *batch.Surface;
+            glUniform4fv(materialColour, 1, glm::value_ptr(material.Colour));
+            const glm::vec3 emission = material.EmissionEnabled ? material.Emission : glm::vec3(0.0f);
+            glUniform3fv(materialEmission, 1, glm::value_ptr(emission));
+        }
         glBindVertexArray(mesh->VertexArray);
         BindInstances(m_FirstInstances[i]);
         glDrawArraysInstanced(GL_TRIANGLES, 0, mesh->VertexCount,
                               static_cast<GLsizei>(batch.Instances.size()));
-        ++stats.DrawCalls;
-        stats.Instances += static_cast<int>(batch.Instances.size());
+        if (stats != nullptr) {
+            ++stats->DrawCalls;
+            stats->Instances += static_cast<int>(batch.Instances.size());
+        }
     }
     glBindVertexArray(0);
+}
+
+glm::mat4 LitPass::DrawShadows(const Camera& camera, const FrameLighting& lighting) {
+    const glm::mat4 sun = FitShadowViewProjection(camera, -lighting.ToLight, CasterHeight, ShadowMap::Size);
+    m_Shadows.Begin();
+    // Both faces cast (the sun's view is not mirrored like the camera's); the offset keeps lit
+    // faces from shadowing themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(m_DepthShader.Id());
+    glUniformMatrix4fv(m_DepthViewProjection, 1, GL_FALSE, glm::value_ptr(sun));
+    DrawBatches(-1, -1, nullptr);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ClipToTexture * sun;
+}
+
+PassStats LitPass::Draw(const Camera& camera, glm::ivec2 viewport, const FrameLighting& lighting) {
+    m_Batches.Collect(MeshRenderer::All());
+    Upload();
+    const bool shadows = m_HasShadows && lighting.ShadowStrength > 0.0f;
+    const glm::mat4 shadowMatrix = shadows ? DrawShadows(camera, lighting) : glm::mat4(1.0f);
+    glViewport(0, 0, viewport.x, viewport.y);
+
+    glUseProgram(m_Shader.Id());
+    glUniformMatrix4fv(m_ViewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    glUniform3fv(m_ToLight, 1, glm::value_ptr(lighting.ToLight));
+    glUniform3fv(m_LightColour, 1, glm::value_ptr(lighting.LightColour));
+    glUniform3fv(m_SkyAmbient, 1, glm::value_ptr(lighting.SkyAmbient));
+    glUniform3fv(m_GroundAmbient, 1, glm::value_ptr(lighting.GroundAmbient));
+    glUniformMatrix4fv(m_ShadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform1f(m_ShadowStrength, shadows ? lighting.ShadowStrength : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? m_Shadows.Texture() : 0);
+    glUniform1i(m_ShadowMap, 0);
+
+    PassStats stats;
+    DrawBatches(m_MaterialColour, m_MaterialEmission, &stats);
+    glBindTexture(GL_TEXTURE_2D, 0);
     return stats;
 }
 

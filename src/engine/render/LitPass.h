@@ -4,9 +4,11 @@
 #include "engine/render/Batches.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShadowMap.h"
 
 #include <cstddef>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <unordered_map>
@@ -20,6 +22,7 @@ struct FrameLighting {
     glm::vec3 LightColour;
     glm::vec3 SkyAmbient;
     glm::vec3 GroundAmbient;
+    float ShadowStrength;
 };
 
 struct PassStats {
@@ -40,7 +43,8 @@ public:
     bool Init();
     // Forgets every GL object without deleting it: their context is already gone.
     void Abandon();
-    PassStats Draw(const glm::mat4& viewProjection, const FrameLighting& lighting);
+    // Draws into the default framebuffer of size `viewport`, after the sun's shadow map.
+    PassStats Draw(const Camera& camera, glm::ivec2 viewport, const FrameLighting& lighting);
 
 private:
     struct GpuMesh {
@@ -53,8 +57,16 @@ private:
     const GpuMesh* MeshFor(const std::shared_ptr<const Model>& model);
     void Upload();
     void BindInstances(std::size_t firstInstance) const;
+    // Draws every batch with the program in use; the material uniforms are -1 for the depth pass.
+    void DrawBatches(GLint materialColour, GLint materialEmission, PassStats* stats);
+    glm::mat4 DrawShadows(const Camera& camera, const FrameLighting& lighting);
 
     ShaderProgram m_Shader;
+    ShaderProgram m_DepthShader;
+    GLint m_DepthViewProjection = -1;
+    GLint m_ShadowMatrix = -1, m_ShadowMap = -1, m_ShadowStrength = -1;
+    ShadowMap m_Shadows;
+    bool m_HasShadows = false;
     GLint m_ViewProjection = -1, m_MaterialColour = -1, m_MaterialEmission = -1;
     GLint m_ToLight = -1, m_LightColour = -1, m_SkyAmbient = -1, m_GroundAmbient = -1;
     GLuint m_InstanceBuffer = 0;

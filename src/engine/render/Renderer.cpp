@@ -22,12 +22,13 @@ constexpr glm::vec4 DefaultSky{0.53f, 0.78f, 0.95f, 1.0f};
 FrameLighting SceneLighting() {
     if (const Light* light = Light::Main()) {
         return {-light->Direction(), light->Colour * light->Intensity, light->SkyAmbient,
-                light->GroundAmbient};
+                light->GroundAmbient, light->ShadowStrength};
     }
     // A sun high over the left shoulder, as a scene without a light of its own gets.
     const Light defaults;
     const glm::vec3 travel = glm::quat(glm::radians(glm::vec3(50.0f, -30.0f, 0.0f))) * glm::vec3(0, 0, 1);
-    return {-travel, defaults.Colour * defaults.Intensity, defaults.SkyAmbient, defaults.GroundAmbient};
+    return {-travel, defaults.Colour * defaults.Intensity, defaults.SkyAmbient, defaults.GroundAmbient,
+            defaults.ShadowStrength};
 }
 
 } // namespace
@@ -103,7 +104,6 @@ void Renderer::Draw() {
     if (camera == nullptr) {
         return;
     }
-    const glm::mat4 viewProjection = camera->ViewProjection();
 
     // The camera's view mirrors handedness (see Camera::ViewMatrix): outward faces turn clockwise.
     glEnable(GL_DEPTH_TEST);
@@ -112,14 +112,14 @@ void Renderer::Draw() {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    const PassStats lit = m_Gpu->Lit.Draw(viewProjection, SceneLighting());
+    const PassStats lit = m_Gpu->Lit.Draw(*camera, size, SceneLighting());
 
     const glm::quat rotation = camera->Owner()->Rotation();
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    const int texts = m_Gpu->Text.Draw(viewProjection, rotation * glm::vec3(1, 0, 0),
+    const int texts = m_Gpu->Text.Draw(camera->ViewProjection(), rotation * glm::vec3(1, 0, 0),
                                        rotation * glm::vec3(0, 1, 0), rotation * glm::vec3(0, 0, 1));
 
     // Overlays drawn after this expect plain 2D state.
