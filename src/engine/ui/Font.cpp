@@ -13,6 +13,7 @@ namespace {
 
 constexpr int AtlasSize = 2048;
 constexpr int Padding = 1;
+constexpr int SolidSpotSize = 4;
 constexpr const char* FallbackFile = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 struct FaceFile {
@@ -57,6 +58,7 @@ FontLibrary::FontLibrary()
     : m_Atlas(std::make_unique<Texture>(
           glm::ivec2(AtlasSize), Texture::Format::Alpha8,
           std::vector<std::uint8_t>(static_cast<std::size_t>(AtlasSize) * AtlasSize, 0), "GlyphAtlas")) {
+    ReserveSolidSpot();
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         LogError(Concat("fonts: SDL_ttf cannot start (", TTF_GetError(), "); texts stay empty"));
         return;
@@ -234,11 +236,24 @@ bool FontLibrary::Pack(glm::ivec2 size, glm::ivec2& at) {
     return true;
 }
 
+void FontLibrary::ReserveSolidSpot() {
+    auto& pixels = m_Atlas->MutablePixels();
+    for (int y = 0; y < SolidSpotSize; ++y) {
+        std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * AtlasSize, SolidSpotSize,
+                    std::uint8_t{255});
+    }
+    m_ShelfCursor = {SolidSpotSize + Padding, 0};
+    m_ShelfHeight = SolidSpotSize + Padding;
+    m_Atlas->MarkChanged();
+}
+
+glm::vec2 FontLibrary::SolidUv() const {
+    return glm::vec2(SolidSpotSize * 0.5f / static_cast<float>(AtlasSize));
+}
+
 void FontLibrary::ClearAtlas() {
     std::fill(m_Atlas->MutablePixels().begin(), m_Atlas->MutablePixels().end(), 0);
-    m_Atlas->MarkChanged();
-    m_ShelfCursor = {0, 0};
-    m_ShelfHeight = 0;
+    ReserveSolidSpot();
     // Metrics stay; bitmaps are made again when next drawn.
     for (auto& entry : m_Glyphs) {
         entry.second.Rasterised = false;

@@ -50,6 +50,9 @@ public:
     LineMetrics Lines(int pixelSize, FontStyle style);
 
     const Texture& Atlas() const { return *m_Atlas; }
+    // A spot of the atlas that is fully covered, so plain shapes can share the text's texture
+    // (and its draw calls).
+    glm::vec2 SolidUv() const;
     std::uint64_t Generation() const { return m_Generation; }
 
     FontLibrary(const FontLibrary&) = delete;
@@ -64,6 +67,7 @@ private:
     Face& Primary(FontStyle style);
     bool Pack(glm::ivec2 size, glm::ivec2& at);
     void ClearAtlas();
+    void ReserveSolidSpot();
     void Rasterise(Glyph& glyph, char32_t code, int pixelSize);
 
     std::vector<std::unique_ptr<Face>> m_Faces;

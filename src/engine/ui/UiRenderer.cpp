@@ -4,6 +4,7 @@
 #include "engine/Window.h"
 #include "engine/render/Gl.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
 
@@ -89,10 +90,6 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 }
 
 } // namespace
-
-UiRenderer::UiRenderer()
-    : m_White(std::make_unique<Texture>(glm::ivec2(1), Texture::Format::Rgba8,
-                                        std::vector<std::uint8_t>{255, 255, 255, 255}, "White")) {}
 
 UiRenderer::~UiRenderer() {
     ReleaseResources();
@@ -188,7 +185,11 @@ void UiRenderer::Append(const GraphicVisit& visit) {
     if (m_Scratch.Vertices.empty()) {
         return;
     }
-    const Texture* texture = m_Scratch.SourceTexture ? m_Scratch.SourceTexture : m_White.get();
+    // Plain shapes draw with a solid spot of the glyph atlas, so they batch with text.
+    FontLibrary& fonts = FontLibrary::Instance();
+    bool solid = m_Scratch.SourceTexture == nullptr;
+    const Texture* texture = solid ? &fonts.Atlas() : m_Scratch.SourceTexture;
+    glm::vec2 solidUv = fonts.SolidUv();
     if (m_Batches.empty() || m_Batches.back().SourceTexture != texture ||
         !SameClip(m_Batches.back().Clip, visit.Clip)) {
         m_Batches.push_back({texture, visit.Clip, m_Vertices.size(), 0});
@@ -204,10 +205,11 @@ void UiRenderer::Append(const GraphicVisit& visit) {
     for (const UIVertex& vertex : m_Scratch.Vertices) {
         glm::vec2 position = glm::vec2(toScreen * glm::vec4(vertex.Position, 1.0f)) + snap;
         Color32 color = ToColor32(FromColor32(vertex.Color) * tint);
+        glm::vec2 uv = solid ? solidUv : vertex.Uv0;
         m_Vertices.push_back({position.x,
                               position.y,
-                              vertex.Uv0.x,
-                              vertex.Uv0.y,
+                              uv.x,
+                              uv.y,
                               {color.r, color.g, color.b, color.a},
                               vertex.Uv1.x,
                               vertex.Uv1.y,

@@ -19,7 +19,7 @@ struct GraphicVisit;
 // textures and clip rectangles allow. Without a window it does nothing.
 class UiRenderer : public FrameSystem {
 public:
-    UiRenderer();
+    UiRenderer() = default;
     ~UiRenderer() override;
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -54,7 +54,6 @@ private:
     std::uint32_t m_Buffer = 0;
     int m_ScreenUniform = -1;
     bool m_Failed = false;
-    std::unique_ptr<Texture> m_White;
     UIMesh m_Scratch;
     std::vector<GpuVertex> m_Vertices;
     std::vector<Batch> m_Batches;

@@ -15,7 +15,7 @@ namespace engine::ui::testing {
 // A headless engine with the UI runtime and one canvas at the reference size, where one UI
 // unit is one screen pixel and the screen's centre is (540, 960).
 class UiTestScene : public ::testing::Test {
-protected:
+public:
     static constexpr float Frame = 1.0f / 60.0f;
 
     UiTestScene() {
