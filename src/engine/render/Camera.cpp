@@ -12,7 +12,7 @@ namespace engine {
 
 void Camera::Configure(const Json& fields) {
     const std::string context = Concat("Camera on ", Owner()->Name());
-    m_OrthographicSize = ReadFloat(fields, "orthographicSize", m_OrthographicSize, context);
+    SetOrthographicSize(ReadFloat(fields, "orthographicSize", m_OrthographicSize, context));
     SetClipPlanes(ReadFloat(fields, "near", m_Near, context), ReadFloat(fields, "far", m_Far, context));
     m_Background = ReadColour(fields, "background", m_Background, context);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/LiveList.h"
 #include "engine/render/Ray.h"
 
+#include <algorithm>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -23,12 +24,14 @@ namespace engine {
 class Camera : public Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
+    static constexpr float SmallestOrthographicSize = 0.001f;
 
     void Configure(const Json& fields);
 
     // Half the height of the view, in world units.
     float OrthographicSize() const { return m_OrthographicSize; }
-    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    // Kept above zero: a flat view would map the whole world onto one line.
+    void SetOrthographicSize(float size) { m_OrthographicSize = std::max(size, SmallestOrthographicSize); }
     float NearClipPlane() const { return m_Near; }
     float FarClipPlane() const { return m_Far; }
     void SetClipPlanes(float nearPlane, float farPlane);

@@ -30,9 +30,10 @@ struct PassStats {
     int Instances = 0;
 };
 
-// Draws every live MeshRenderer, one instanced draw call per (model, material). Each model is
-// turned into a vertex buffer once; per frame only the instance data is written, into buffers
-// that keep their size, so a steady scene allocates nothing.
+// Draws every live MeshRenderer, one instanced draw call per (model, material), first into the
+// sun's shadow map and then lit into the frame. Each model is turned into a vertex buffer once;
+// per frame only the instance data is written, into buffers that keep their size, so a steady
+// scene allocates nothing.
 class LitPass {
 public:
     LitPass() = default;

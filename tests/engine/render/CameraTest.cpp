@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Screen.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -68,6 +69,13 @@ TEST_F(TopDownCamera, ZoomAndScreenShapeChangeWhatIsShown) {
     EXPECT_NEAR(m_Camera->WorldToScreenPoint({0, 0, 5}).y, 750, 1e-3);
     ui::Screen::SetSize({1000, 1000}); // square: as wide as it is tall
     EXPECT_NEAR(m_Camera->WorldToScreenPoint({10, 0, 0}).x, 1000, 1e-3);
+}
+
+TEST_F(TopDownCamera, NeverCollapsesToAFlatView) {
+    m_Camera->SetOrthographicSize(0);
+    const glm::vec3 screen = m_Camera->WorldToScreenPoint({1, 0, 1});
+    EXPECT_TRUE(std::isfinite(screen.x) && std::isfinite(screen.y));
+    EXPECT_GT(m_Camera->OrthographicSize(), 0.0f);
 }
 
 TEST_F(TopDownCamera, MainPrefersTheTaggedCamera) {
