@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName);
 
 TEST(Model, SkipsUnreadablePartsAndKeepsTheRest) {
-    rendertest::LogCapture log;
+    testsupport::LogCapture log;
     auto model =
         Model::FromJson(*ParseJson(R"({"parts": [{"shape": "teapot"}, 7, {"shape": "box"}]})"), "Models/Odd");
     ASSERT_TRUE(model);
@@ -91,13 +91,13 @@ TEST(Model, LoadsOnceByPathAndReportsDamagedFiles) {
     rendertest::ResourceFolder folder;
     folder.Write("Models/Bus", R"({"parts": [{"shape": "box", "size": [2, 2, 6]}]})");
     folder.Write("Models/Broken", R"({"parts": [{"shape": "box",)");
-    rendertest::LogCapture log;
+    testsupport::LogCapture log;
 
     auto bus = Model::Load("Models/Bus");
     ASSERT_TRUE(bus);
     EXPECT_EQ(bus, Model::Load("Models/Bus"));
     EXPECT_EQ(Model::Load("Models/Missing"), nullptr);
-    EXPECT_TRUE(log.Lines.empty()) << "a missing model is the caller's business, not a fault";
+    EXPECT_TRUE(log.Lines().empty()) << "a missing model is the caller's business, not a fault";
     EXPECT_EQ(Model::Load("Models/Broken"), nullptr);
     EXPECT_TRUE(log.Contains("model Models/Broken is damaged"));
 }

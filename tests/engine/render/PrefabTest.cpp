@@ -109,7 +109,7 @@ TEST_F(PrefabTest, AnInactiveRootStaysAsleep) {
 }
 
 TEST_F(PrefabTest, UnknownComponentTypesAreSkippedWithAWarning) {
-    rendertest::LogCapture log;
+    testsupport::LogCapture log;
     GameObject* bus = Prefab::Instantiate("Prefabs/Bus");
     ASSERT_NE(bus, nullptr);
     EXPECT_NE(bus->FindChild("Ghost"), nullptr);
@@ -119,10 +119,10 @@ TEST_F(PrefabTest, UnknownComponentTypesAreSkippedWithAWarning) {
 TEST_F(PrefabTest, MissingOrDamagedPrefabsGiveNothing) {
     m_Folder.Write("Prefabs/Truncated", R"({"name": "T", "children": [)");
     m_Folder.Write("Prefabs/BadChildren", R"({"name": "T", "children": {"name": "x"}})");
-    rendertest::LogCapture log;
+    testsupport::LogCapture log;
     const std::size_t objectsBefore = m_Engine.ObjectCount();
     EXPECT_EQ(Prefab::Instantiate("Prefabs/Nowhere"), nullptr);
-    EXPECT_TRUE(log.Lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(Prefab::Instantiate("Prefabs/Truncated"), nullptr);
     EXPECT_TRUE(log.Contains("prefab Prefabs/Truncated is damaged"));
     EXPECT_EQ(Prefab::Instantiate("Prefabs/BadChildren"), nullptr);

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Screen.h"
+#include "support/TempDir.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
-#include <vector>
 
 namespace rendertest {
 
@@ -17,36 +15,21 @@ namespace rendertest {
 // it until the folder goes away, when the previous root comes back.
 class ResourceFolder {
 public:
-    ResourceFolder()
-        : m_Previous(engine::Resources::Root()),
-          m_Path(std::filesystem::temp_directory_path() /
-                 ("skyhub-render-" + std::to_string(::getpid()) + "-" + std::to_string(NextNumber()))) {
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-        engine::Resources::SetRoot(m_Path);
-    }
-    ~ResourceFolder() {
-        engine::Resources::SetRoot(m_Previous);
-        std::filesystem::remove_all(m_Path);
-    }
+    ResourceFolder() : m_Previous(engine::Resources::Root()) { engine::Resources::SetRoot(m_Folder.Path()); }
+    ~ResourceFolder() { engine::Resources::SetRoot(m_Previous); }
     ResourceFolder(const ResourceFolder&) = delete;
     ResourceFolder& operator=(const ResourceFolder&) = delete;
 
     // Writes `text` as the resource `path` + ".json".
     void Write(std::string_view path, std::string_view text) const {
-        const auto file = m_Path / (std::string(path) + ".json");
+        const auto file = m_Folder.Path() / (std::string(path) + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
 
 private:
-    static int NextNumber() {
-        static int number = 0;
-        return ++number;
-    }
-
     std::filesystem::path m_Previous;
-    std::filesystem::path m_Path;
+    testsupport::TempDir m_Folder;
 };
 
 // Points Resources at tests/fixtures while alive (demo_* and render_* files live there).
@@ -75,34 +58,6 @@ public:
 
 private:
     glm::ivec2 m_Previous;
-};
-
-// Collects warnings and errors while alive.
-class LogCapture {
-public:
-    LogCapture()
-        : m_Previous(engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
-              if (level != engine::LogLevel::Info) {
-                  Lines.emplace_back(line);
-              }
-          })) {}
-    ~LogCapture() { engine::SetLogSink(m_Previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(std::string_view part) const {
-        for (const auto& line : Lines) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<std::string> Lines;
-
-private:
-    engine::LogSink m_Previous;
 };
 
 } // namespace rendertest
