@@ -341,7 +341,7 @@ BUILDINGS = ((0, "Grocery Stall"), (1, "Observation Tower"), (2, "Aviation Museu
 # GOLD_MINUTES of the income a player typically has when the task is done.
 GOLD_MINUTES = 10
 GRADE_TASKS = (25, 50, 80, 120, 160, 200, 250, 300, 400, 500, 600, 700, 800, 900, 1000)
-PEOPLE_TASKS = (200, 1000, 5000, 20000, 100000, 300000, 1000000)
+PEOPLE_TASKS = (200, 1000, 5000, 20000, 50000, 100000, 200000, 400000)
 MAIN_TASKS = ((TICKET, 3), (CHECK, 3), (SQUARE, 3), (WAITING, 3), (POWER, 3), (AIRPORT, 2), (TOILET, 3),
               (RESTAURANT, 3), (TICKET, 6), (CHECK, 6), (WAITING, 6), (AIRPORT, 3), (SMOKING, 3),
               (SUPERMARKET, 3), (VIP, 3), (AIRPORT, 4), (TICKET, 10), (CHECK, 10), (WAITING, 10),

@@ -98,7 +98,9 @@ def main_plan(module):
             gold = nice_price(E.FIRST_BUILD_FACTOR * module.start)
             plan.demand[level] = (E.AIRPORT, 0) if module.starter else module.first_demand
         else:
-            gold = nice_price(E.MAIN_TIER_FACTOR * dearest_part_price(module, level))
+            # Never cheaper than the tier below: a tier is always the bigger step.
+            gold = max(nice_price(E.MAIN_TIER_FACTOR * dearest_part_price(module, level)),
+                       nice_price(1.3 * plan.gold[level - 1]))
             plan.demand[level] = (E.AIRPORT, E.airport_level_for_tier(level + 1))
         plan.gold[level] = gold
         plan.power[level] = module.main_power + level // 3 if module.main_power else 0

@@ -2,6 +2,7 @@
 
 import economy as E
 import facility_rows as F
+import validate
 
 
 def count_parts(levels, module, part, at_least):
@@ -44,7 +45,7 @@ def task_rows(playthrough):
     for record, condition, describe, reached in task_specs():
         moment = playthrough.first_moment(reached)
         if moment is None:
-            raise AssertionError(f"the playthrough never completes task {record} {condition}")
+            raise validate.TableError(f"the playthrough never completes task {record} {condition}")
         placed.append((moment[0], moment[1], record, condition, describe))
     placed.sort(key=lambda t: t[0])
     rows = []
