@@ -121,7 +121,18 @@ glm::vec2 FromWindowPoint(Uint32 windowId, int x, int y) {
     return {static_cast<float>(x) * scale.x, height - static_cast<float>(y) * scale.y};
 }
 
-// SDL's finger ids are large numbers; fingers get the smallest free small id instead.
+bool IdInUse(int id) {
+    const InputState& state = State();
+    auto same = [id](const auto& entry) { return entry.FingerId == id; };
+    return std::any_of(state.SdlFingers.begin(), state.SdlFingers.end(), same) ||
+           std::any_of(state.Touches.begin(), state.Touches.end(),
+                       [id](const TouchSlot& slot) { return slot.State.FingerId == id; }) ||
+           std::any_of(state.Pending.begin(), state.Pending.end(), [id](const PendingEvent& event) {
+               return event.Type == PendingEvent::Pointer && event.FingerId == id;
+           });
+}
+
+// SDL's finger ids are large numbers; fingers get the smallest id no other pointer holds.
 int FingerIdFor(SDL_FingerID device, bool allocate) {
     auto& fingers = State().SdlFingers;
     for (const SdlFinger& finger : fingers) {
@@ -133,8 +144,7 @@ int FingerIdFor(SDL_FingerID device, bool allocate) {
         return -1;
     }
     int id = 0;
-    while (
-        std::any_of(fingers.begin(), fingers.end(), [id](const SdlFinger& f) { return f.FingerId == id; })) {
+    while (IdInUse(id)) {
         ++id;
     }
     fingers.push_back({device, id});

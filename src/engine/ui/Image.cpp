@@ -174,7 +174,7 @@ void Image::Configure(const Json& json) {
             m_Sprite = loaded->GetSprite(sprite);
         }
     }
-    fields::ReadEnum(json, "type", m_Type,
+    fields::ReadEnum(json, "imageType", m_Type,
                      {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}});
     fields::ReadEnum(json, "fillMethod", m_FillMethod,
                      {{"Horizontal", FillMethod::Horizontal},
