@@ -160,27 +160,27 @@ MODULES = (
                PartKind(2, "Smoking Sofa", copies=3, max_level=10, scale=2.0, income=0.8, unlock=(3, 5, 7)),
            )),
     Module(RESTAURANT, "Restaurant", start=2000, first_demand=(TICKET, 2), first_build_seconds=60,
-           main_seconds=40, main_deal=0.6, parts=(
-               PartKind(1, "Order Counter", max_level=20, deal=0.7,
+           main_seconds=40, main_deal=0.45, parts=(
+               PartKind(1, "Order Counter", max_level=20, deal=0.5,
                         curves={CONSUME_TIME: Curve(6.0, 2.0, geometric=True, step=0.1)}),
-               PartKind(2, "Dining Table", copies=5, max_level=10, scale=0.8, deal=0.9),
+               PartKind(2, "Dining Table", copies=5, max_level=10, scale=0.8, deal=0.65),
            )),
     Module(SUPERMARKET, "Supermarket", start=200000, first_demand=(RESTAURANT, 5), first_build_seconds=300,
-           main_seconds=60, main_deal=0.6, parts=(
-               PartKind(1, "Checkout", max_level=20, deal=0.7,
+           main_seconds=60, main_deal=0.45, parts=(
+               PartKind(1, "Checkout", max_level=20, deal=0.5,
                         curves={CONSUME_TIME: Curve(5.0, 1.5, geometric=True, step=0.1)}),
-               PartKind(2, "Snack Shelf", max_level=10, scale=0.8, deal=0.9),
-               PartKind(3, "Drinks Fridge", max_level=10, deal=0.9, unlock=(2,)),
-               PartKind(4, "Souvenir Shelf", max_level=10, deal=0.9, unlock=(3,)),
-               PartKind(5, "Book Stand", max_level=10, deal=0.9, unlock=(5,)),
-               PartKind(6, "Toy Shelf", max_level=10, deal=0.9, unlock=(7,)),
-               PartKind(7, "Duty-Free Display", max_level=10, scale=1.5, deal=0.9, unlock=(9,)),
+               PartKind(2, "Snack Shelf", max_level=10, scale=0.8, deal=0.65),
+               PartKind(3, "Drinks Fridge", max_level=10, deal=0.65, unlock=(2,)),
+               PartKind(4, "Souvenir Shelf", max_level=10, deal=0.65, unlock=(3,)),
+               PartKind(5, "Book Stand", max_level=10, deal=0.65, unlock=(5,)),
+               PartKind(6, "Toy Shelf", max_level=10, deal=0.65, unlock=(7,)),
+               PartKind(7, "Duty-Free Display", max_level=10, scale=1.5, deal=0.65, unlock=(9,)),
            )),
     Module(VIP, "VIP Lounge", start=1500000, first_demand=(AIRPORT, 3), first_build_seconds=600,
-           main_seconds=90, main_deal=0.6, customers=9.0, parts=(
-               PartKind(1, "Reception Desk", max_level=20, deal=0.7,
+           main_seconds=90, main_deal=0.45, customers=9.0, parts=(
+               PartKind(1, "Reception Desk", max_level=20, deal=0.5,
                         curves={CONSUME_TIME: Curve(8.0, 3.0, geometric=True, step=0.1)}),
-               PartKind(2, "Lounge Armchair", copies=4, max_level=10, scale=0.8, deal=0.9),
+               PartKind(2, "Lounge Armchair", copies=4, max_level=10, scale=0.8, deal=0.65),
            )),
     Module(TOILET, "Restrooms", start=600, timed=False, first_demand=(WAITING, 2), first_build_seconds=30,
            main_income=0.8, parts=(

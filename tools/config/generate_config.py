@@ -61,6 +61,8 @@ def main():
     boxes, managers, buildings = catalog_rows.shop_box_rows(), catalog_rows.manager_rows(), catalog_rows.building_rows()
     validate.check_upgrade_rows(upgrade)
     validate.check_catalog(planes, lines, boxes, managers, buildings)
+    start_gold, _, supply, used = report.starting_state(upgrade)
+    validate.check_first_minutes(upgrade, lines, start_gold, supply - used)
 
     playthrough = progression.play(upgrade, catalog_rows.chest_weights(0), GRADE_MILESTONES)
     validate.check(not playthrough.remaining, f"the playthrough got stuck before buying {playthrough.remaining[:5]}")

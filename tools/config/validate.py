@@ -133,3 +133,28 @@ def check_progress(tasks, funds, upgrade_rows, max_grade):
     check(all(a < b for a, b in zip(levels, levels[1:])), "fund rungs climb")
     check(levels[-1] <= max_grade, "the last fund rung must be reachable")
     check(all(f["Reward"]["Count"] > 0 for f in funds), "every fund rung pays")
+
+
+# What the tutorial buys from the starting gold, as (part, level): bus stop, seat row, the first
+# ticket counter's second level and a generator.
+TUTORIAL_PURCHASES = (((7, 1, 0), 0), ((8, 1, 0), 0), ((6, 1, 2), 1), ((0, 1, 0), 0))
+# The route hint is offered with this much gold and this much spare power (upgrade panel rule).
+HINT_GOLD, HINT_POWER = 21000, 5
+
+
+def check_first_minutes(upgrade_rows, lines, start_gold, start_power_spare):
+    rows = {(r["Module"], r["Id"], r["Index"]): r for r in upgrade_rows}
+
+    def price(key, level, prop):
+        return sum(p["Count"] for p in rows[key]["LevelUpConsumeList"][level]["IdCountList"] if p["Id"] == prop)
+
+    gold = sum(price(key, level, E.GOLD) for key, level in TUTORIAL_PURCHASES)
+    power = sum(price(key, level, E.POWER_ADD) for key, level in TUTORIAL_PURCHASES)
+    check(gold <= start_gold, f"the tutorial's purchases cost {gold} gold, more than the {start_gold} a new game has")
+    check(power <= start_power_spare, f"the tutorial's purchases need {power} power, only {start_power_spare} is spare")
+    for key, level in TUTORIAL_PURCHASES:
+        demand = rows[key]["LevelUpDemand"][level]
+        check(demand["TargetLevel"] <= 1, f"tutorial purchase {key} needs a module the new game has not raised")
+    airport = price((E.AIRPORT, 0, 0), 1, E.GOLD) + lines[1]["LockGold"]
+    check(airport <= HINT_GOLD and price((E.AIRPORT, 0, 0), 1, E.POWER_ADD) <= HINT_POWER,
+          "the route hint's airport level and route 2 must be affordable with the hint's gold and power")
