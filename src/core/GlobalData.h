@@ -16,7 +16,9 @@
 #include "data/TaskConfigData.h"
 #include "data/UpgradeConfigData.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -64,13 +66,58 @@ public:
     // The language the tables were read in (the saved choice, or the device's).
     std::int32_t ChosenLanguage() const;
 
+    // Texts in the chosen language: a text by key, a module's title and a part's name.
+    static std::string GetLanguage(std::string_view key, LanguageType type = LanguageType::Default);
+    static std::string GetModuleName(std::int32_t module);
+    static std::string GetPartName(std::int32_t module, std::int32_t id);
+
     // New game, daily reset and the free-chest countdown, run by Init in this order.
     static void InitRecordData();
     static void NewDay();
     static void InitShopTimer();
 
+    // Facility attribute rules. Ordering a construction pays its costs and starts its countdown; an
+    // upgrade pays, adds the level's attributes and grade points and returns the part's new level.
+    static void NoCreateChangeData(const AirportPartData& part);
+    static std::int32_t UpgradedChangeData(std::int32_t module, std::int32_t id, std::int32_t index);
+    static std::int32_t UpgradedChangeData(const AirportPartData& part);
+    // Adds what leaving `level` adds to the airport-wide totals, except the attribute `fitterid`.
+    static void AddUpgradeAttr(std::int32_t module, std::int32_t id, std::int32_t index, std::int32_t level,
+                               std::int32_t fitterid);
+    // The module's current attribute values (sums over its parts at their levels), ids ascending, in a
+    // scratch list that the next call overwrites.
+    static const std::vector<LevelUpAttr>& GetModuleAttrList(const AirportPartData& data);
+    static float GetModuleAttr(const AirportPartData& data, std::int32_t id);
+    // Passengers per hour the airport can process: the smaller of the ticket and check capacities.
+    static float GetInAirportPeopleCount();
+    // Offers the rate-us panel once a day, with probability one half, once `grade` reaches
+    // GameDefine::RateUsGrade and the player has not reviewed the game yet.
+    static void ConsiderRateUs(const Decimal& grade);
+    // How the rate-us panel is opened; installed by the panel layer.
+    static void SetRateUsPanelOpener(std::function<void()> open);
+
+    // Flight economy (hours 0 to 23, lines 1 to 4; real results truncate toward zero).
+    static std::int32_t GetPlaneLinesTime(std::int32_t id, std::int32_t time);
+    static std::int32_t GetPlanePeopleOffset(std::int32_t line, std::int32_t time);
+    static std::int32_t GetLintTimePlanePeopleCount(std::int32_t id, std::int32_t line, std::int32_t time);
+    static float GetPlaneOccupancy(std::int32_t id, std::int32_t line, std::int32_t time);
+    static float GetPlaneOccupancy(std::int32_t id);
+    static std::int32_t GetPlanelProfit(std::int32_t id);
+    static std::int32_t GetLineProfit(std::int32_t line);
+    static std::int32_t GetAllPlaneTicket();
+    // "1h 2m 5s", "2h ", "0s": the hours, minutes and seconds components that are not 0.
+    static std::string GetGameTimeFormat(std::chrono::seconds ts);
+
 private:
     GlobalData() = default;
     static std::mutex& Locker();
     static std::unique_ptr<GlobalData>& Slot();
+
+    static void InitTask();
+
+    // Scratch lists of the attribute rules, reused instead of allocating on every call.
+    static inline std::vector<LevelUpAttr> s_ModuleAttrList;
+    static inline std::vector<LevelUpAttr> s_LevelUpAttrPool;
+    static inline std::vector<RecordSaveData::UpgradeData> s_UpgradeDataList;
+    static inline AirportPartData s_PartData{GameDefine::AirportModule::NullModule, 0, 0};
 };

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/IOHelper.h"
+#include "engine/Log.h"
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +22,30 @@ public:
 
     const std::vector<Row>& GetDataList() const { return m_DataList; }
 
+    // The first row in table order that satisfies `matches`; null when none does.
+    template <typename Predicate>
+    const Row* FindFirst(Predicate matches) const {
+        for (const Row& row : m_DataList) {
+            if (matches(row)) {
+                return &row;
+            }
+        }
+        return nullptr;
+    }
+
 protected:
     std::vector<Row> m_DataList;
 };
+
+// Level lists of the tables are indexed directly by a level or star. The tables are authored with an
+// entry for every reachable index; an index outside the list is a table error, logged (`describe`
+// names the list) and read as 0 so that the game carries on.
+template <typename Number, typename Describe>
+Number TableListAt(const std::vector<Number>& list, std::ptrdiff_t index, Describe describe) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
+        engine::LogError(engine::Concat("table error: ", describe(), " has no entry ", index, " (",
+                                        list.size(), " entries); using 0"));
+        return Number{};
+    }
+    return list[static_cast<std::size_t>(index)];
+}
