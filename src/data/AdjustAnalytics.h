@@ -1,12 +1,14 @@
 #pragma once
 
 #include "data/SaveFile.h"
+#include "engine/Decimal.h"
 
 #include <cstdint>
 #include <string_view>
 #include <tuple>
 
-// What the analytics rules remember between runs ("AdjustData.json").
+// What the analytics rules remember between runs ("AdjustData.json"), and the rules that decide when
+// the one-time and milestone events go out.
 class AdjustAnalytics {
 public:
     struct AdjustData {
@@ -31,6 +33,19 @@ public:
     std::int64_t GetFirstTime() const { return m_File.Data().FirstTime; }
 
     AdjustData& Data() { return m_File.Data(); }
+
+    // Retention: the first opening, and openings 1, 3 and 7 days later; at most one event a day.
+    // Saves the file.
+    void OpenDay();
+    // The first successful purchase; later ones send nothing.
+    void Pay();
+    // Sends the event `key` (an AdjustKey constant) every time.
+    void RepeatData(std::string_view key);
+    // The first construction of the smoking room, restaurant, supermarket, VIP lounge or toilets.
+    void BuildingData(std::int32_t module);
+    // Every airport grade milestone (10, 20, ... 100, 200, ... 600) that `grade` has passed and that
+    // was not reported yet.
+    void AirportData(const engine::Decimal& grade);
 
 private:
     SaveFile<AdjustData> m_File;

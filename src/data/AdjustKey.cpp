@@ -1,0 +1,7 @@
+#include "data/AdjustKey.h"
+
+#include "core/Settings.h"
+
+std::string AdjustKey::Token(std::string_view key) {
+    return Settings::GetString(std::string("AnalyticsTokens.") + std::string(key), "");
+}
