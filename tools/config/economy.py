@@ -30,12 +30,12 @@ STARTER_PARTS = [(0, 0, 0), (7, 0, 0), (6, 0, 0), (6, 1, 2), (9, 0, 0), (9, 1, 0
 
 
 def payback_minutes(cost):
-    """How long an upgrade of this price takes to pay for itself.
+    """How long an upgrade of this price takes to pay for itself with what it adds.
 
-    Two minutes for the first 100-gold upgrades (the tutorial's purchases pay back before the player
-    has finished reading), ten minutes around 10k, an hour around 1M, several hours at the top. The
-    price grows faster than what it earns, so progress slows steadily but always moves: there is
-    always a next upgrade that pays back within a session or an evening.
+    Three minutes for the first 100-gold upgrades (the tutorial's purchases pay back before the
+    player has finished reading), about 25 minutes at 10k, 4 hours at 1M. Prices grow faster than
+    what they earn, so progress slows steadily; but the airport's income is the sum of dozens of
+    parts, so the next purchase is usually 2 to 15 minutes of income away (see the report).
     """
     return 3.0 * (max(cost, 100.0) / 100.0) ** 0.47
 
