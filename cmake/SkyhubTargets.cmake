@@ -43,17 +43,23 @@ function(skyhub_define_game_target)
   endif()
 endfunction()
 
-# skyhub_folder_tests(<name> DEPENDS <targets...>)
-# One GoogleTest program per test folder; every test is registered with CTest.
+# skyhub_folder_tests(<name> [ENGINE_ONLY] [DEPENDS <targets...>])
+# One GoogleTest program per test folder; every test is registered with CTest. ENGINE_ONLY tests
+# link the engine without the game above it.
 function(skyhub_folder_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "ENGINE_ONLY" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   set(target skyhub_${name}_tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE skyhub_test_support ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_ENGINE_ONLY)
+    set(support skyhub_test_support)
+  else()
+    set(support skyhub_game_test_support)
+  endif()
+  target_link_libraries(${target} PRIVATE ${support} ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
