@@ -1,0 +1,86 @@
+#include "engine/nav/NavMesh.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+using engine::NavBox;
+using engine::NavGeometry;
+using engine::NavMesh;
+using engine::PathStatus;
+
+// An airport-sized floor, 200 x 120 units, with 300 facility-sized boxes on it (a fixed seed,
+// so every run measures the same map). The corners where the long path starts and ends are kept clear.
+const glm::vec3 LongFrom{-97.0f, 0.0f, -57.0f};
+const glm::vec3 LongTo{97.0f, 0.0f, 57.0f};
+const glm::vec3 ShortFrom{-20.0f, 0.0f, 10.0f};
+const glm::vec3 ShortTo{-12.0f, 0.0f, 16.0f};
+
+NavGeometry Airport() {
+    NavGeometry geometry;
+    geometry.Floors.push_back({{-100.0f, -0.5f, -60.0f}, {100.0f, 0.0f, 60.0f}});
+    std::mt19937 random(20240611u);
+    std::uniform_real_distribution<float> x(-98.0f, 98.0f);
+    std::uniform_real_distribution<float> z(-58.0f, 58.0f);
+    std::uniform_real_distribution<float> size(0.8f, 5.0f);
+    const auto nearKeptPoint = [](const NavBox& box) {
+        for (const glm::vec3& point : {LongFrom, LongTo, ShortFrom, ShortTo}) {
+            if (box.Overlaps({point - glm::vec3(2.0f), point + glm::vec3(2.0f)})) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (geometry.Obstacles.size() < 300) {
+        const glm::vec3 centre{x(random), 0.0f, z(random)};
+        const glm::vec3 half{size(random) * 0.5f, 0.0f, size(random) * 0.5f};
+        const NavBox box{centre - half, centre + half + glm::vec3(0.0f, 3.0f, 0.0f)};
+        if (!nearKeptPoint(box)) {
+            geometry.Obstacles.push_back(box);
+        }
+    }
+    return geometry;
+}
+
+void FullBuild(benchmark::State& state) {
+    const NavGeometry geometry = Airport();
+    NavMesh mesh;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mesh.Build(geometry));
+    }
+    state.counters["tiles"] = mesh.TileCount();
+}
+BENCHMARK(FullBuild)->Unit(benchmark::kMillisecond);
+
+void RebuildTwentyByTwenty(benchmark::State& state) {
+    const NavGeometry geometry = Airport();
+    NavMesh mesh;
+    mesh.Build(geometry);
+    const NavBox facility{{10.0f, -1.0f, 5.0f}, {30.0f, 4.0f, 25.0f}};
+    int tiles = 0;
+    for (auto _ : state) {
+        tiles = mesh.RebuildTiles(geometry, facility);
+    }
+    state.counters["tiles"] = tiles;
+}
+BENCHMARK(RebuildTwentyByTwenty)->Unit(benchmark::kMillisecond);
+
+void FindPath(benchmark::State& state, glm::vec3 from, glm::vec3 to) {
+    NavMesh mesh;
+    mesh.Build(Airport());
+    std::vector<glm::vec3> corners;
+    if (mesh.FindPath(from, to, corners) != PathStatus::Found) {
+        state.SkipWithError("the benchmark map has no path between its points");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mesh.FindPath(from, to, corners));
+    }
+    state.counters["corners"] = static_cast<double>(corners.size());
+}
+BENCHMARK_CAPTURE(FindPath, LongAcrossAirport, LongFrom, LongTo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FindPath, Short, ShortFrom, ShortTo)->Unit(benchmark::kMicrosecond);
+
+} // namespace
