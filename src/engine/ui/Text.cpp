@@ -119,9 +119,10 @@ void Text::PopulateMesh(UIMesh& mesh, const ui::Rect& rect, float pixelsPerUnit)
             continue;
         }
         float lineWidth = layout.Placement.LineWidths[static_cast<std::size_t>(placed.Line)] * unitsPerPixel;
-        float left = column == 0   ? rect.Min.x
-                     : column == 1 ? rect.Center().x - lineWidth * 0.5f
-                                   : rect.Max().x - lineWidth;
+        float slack = rect.Size.x - lineWidth;
+        float indent = column == 0 ? 0.0f : column == 1 ? slack * 0.5f : slack;
+        // Whole pixels from the rectangle's edge, so every line lands on the pixel grid with the first.
+        float left = rect.Min.x + std::round(indent * pixelsPerUnit) * unitsPerPixel;
         // Bitmap corners in pixels relative to the block's top-left, then in UI units.
         glm::vec2 topLeftPixels = placed.Pen + glm::vec2(glyph.BitmapTopLeft);
         glm::vec2 min = glm::vec2(left, top) +
