@@ -119,7 +119,8 @@ def draw_plane(cv, grade, rank):
         cv.fill(Intersect(fuselage, RoundRect(body_start, cy - r * 0.72, 256, cy - r * 0.6, 0)), trim)
     S.shine(cv, fuselage, 0.5, 0.35)
 
-    _windows(cv, model, tail_x, nose_x, body_start, cy, r, length)
+    _windows(cv, model, nose_x, body_start, cy, r, length)
+    _cockpit(cv, model, nose_x, cy, r)
     if model.engines == "rear":
         pod = RoundRect(body_start - 16, cy - r * 0.95, body_start + 16, cy - r * 0.3, r * 0.33)
         S.part(cv, pod, livery, outline=shade(livery, -0.5), width=2.5)
@@ -139,7 +140,7 @@ def draw_plane(cv, grade, rank):
         _propeller(cv, nose_x + 2, cy + r * 0.1, r * 1.9, livery)
 
 
-def _windows(cv, model, tail_x, nose_x, body_start, cy, r, length):
+def _windows(cv, model, nose_x, body_start, cy, r, length):
     first = body_start + 4
     last = nose_x - r * (3.6 if model.pointy else 2.9)
     rows = [cy - r * 0.28] if model.decks == 1 else [cy - r * 0.55, cy + r * 0.02]

@@ -211,11 +211,6 @@ class Polygon(Shape):
         return -d if inside else d
 
 
-def regular_polygon(cx, cy, r, sides, rotation=-90.0):
-    return Polygon([(cx + r * math.cos(math.radians(rotation + 360.0 * i / sides)),
-                     cy + r * math.sin(math.radians(rotation + 360.0 * i / sides))) for i in range(sides)])
-
-
 def star(cx, cy, outer, inner, points=5, rotation=-90.0):
     pts = []
     for i in range(points * 2):
@@ -404,25 +399,6 @@ class Canvas:
                 px[i + 1] = colour[1] * a + px[i + 1] * keep
                 px[i + 2] = colour[2] * a + px[i + 2] * keep
                 px[i + 3] = a + px[i + 3] * keep
-
-    def draw(self, other, ox, oy):
-        """Composite another canvas (same pixel scale) over this one at pixel offset (ox, oy)."""
-        for y in range(other.height):
-            ty = y + oy
-            if ty < 0 or ty >= self.height:
-                continue
-            for x in range(other.width):
-                tx = x + ox
-                if tx < 0 or tx >= self.width:
-                    continue
-                s = (y * other.width + x) * 4
-                a = other.px[s + 3]
-                if a <= 0.0:
-                    continue
-                d = (ty * self.width + tx) * 4
-                keep = 1.0 - a
-                for k in range(4):
-                    self.px[d + k] = other.px[s + k] + self.px[d + k] * keep
 
     def alpha_plane(self):
         return self.px[3::4]

@@ -8,7 +8,7 @@ coordinates are in the 128-unit design space of an icon.
 import math
 
 from font import centred_text
-from raster import (Circle, Intersect, LinearGradient, Pie, Polygon, RadialGradient, RoundRect, Segment, Union,
+from raster import (Circle, Intersect, LinearGradient, Pie, Polygon, RoundRect, Segment, Union,
                     rgb, shade, star, vertical, with_alpha)
 
 OUTLINE = 3.0
@@ -222,10 +222,6 @@ def window_grid(cv, x0, y0, x1, y1, cols, rows, gap=4, colour=GLASS):
             wx = x0 + gap + c * (w + gap)
             wy = y0 + gap + r * (h + gap)
             cv.fill(RoundRect(wx, wy, wx + w, wy + h, 2), vertical(wy, wy + h, shade(colour, 0.35), colour))
-
-
-def ring_glow(cv, cx, cy, r, colour, alpha=0.5):
-    cv.fill(Circle(cx, cy, r), RadialGradient(cx, cy, r, with_alpha(colour, alpha), with_alpha(colour, 0.0)))
 
 
 def speed_gauge(cv, cx, cy, r):
