@@ -298,7 +298,8 @@ public:
     void SetFundFinished(std::int32_t index, bool state) { GetFundData(index).Finished = state; }
     bool GetFundFinished(std::int32_t index) { return GetFundData(index).Finished; }
 
-    // Queries over the lists; they create nothing. Entries with a repeated key all count.
+    // Queries over the lists; they create nothing. Entries with a repeated key all count. Lists of
+    // entries point into the save: they hold until an entry is appended to the same list.
     // The module's part entries in save order, in a scratch list that the next call overwrites.
     const std::vector<UpgradeData*>& GetUpgradeData(std::int32_t module);
     // The level of every entry of the part kind, in save order, in a scratch list.
