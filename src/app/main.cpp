@@ -1,1 +1,102 @@
-int main() { return 0; }
+#include "app/CommandLine.h"
+#include "core/DataFilePath.h"
+#include "core/GlobalObject.h"
+#include "core/Scenes.h"
+#include "core/Simulation.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SystemLanguage.h"
+#include "engine/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiRuntime.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int RunHeadless(const CommandLine& command) {
+    engine::Engine engine;
+    engine::LogInfo(engine::Concat("save folder: ", DataFilePath::SavePathBase()));
+    SimulationOptions options;
+    options.Seconds = *command.SimulateSeconds;
+    options.Speed = command.Speed;
+    options.SkipTutorial = command.SkipTutorial;
+    SimulationReport report = RunSimulation(engine, options);
+    std::string summary = command.ReportJson ? engine::WriteJson(report.Values) + "\n" : report.ToText();
+    std::fputs(summary.c_str(), stdout);
+    return 0;
+}
+
+int RunWindow(const CommandLine& command) {
+    engine::Engine engine;
+    engine::Window window;
+    if (!window.Open("Skyhub")) {
+        return 1;
+    }
+    window.SetEventListener(engine::Input::ProcessEvent);
+    // The 3D scene first, the UI canvases on top of it.
+    engine::render::Renderer sceneRenderer;
+    engine.AddSystem(engine::FrameSystem::Phase::Render, &sceneRenderer);
+    engine::ui::UiRuntime ui(engine);
+    engine.Clock().MaximumDeltaTime = 1.0f / 3.0f;
+    engine::AudioDevice::Open();
+    Scenes::Register(engine);
+    GlobalObject::OnStartup();
+    engine.LoadScene(std::string(Scenes::StartScene));
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double played = 0.0;
+    while (window.PumpEvents()) {
+        auto now = Clock::now();
+        double frameSeconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine.Step(frameSeconds);
+        played += frameSeconds;
+        if (command.ScreenshotFile && played >= command.ScreenshotAfterSeconds) {
+            // The back buffer holds the frame just drawn.
+            bool saved = window.SaveScreenshot(*command.ScreenshotFile);
+            engine.NotifyApplicationQuit();
+            engine::AudioDevice::Close();
+            return saved ? 0 : 1;
+        }
+        window.Present();
+        if (int fps = engine::Application::Options().TargetFrameRate; fps > 0) {
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+        }
+    }
+    engine::AudioDevice::Close();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!command) {
+        std::fprintf(stderr, "skyhub: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (command->ShowHelp) {
+        std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (command->DataDir) {
+        DataFilePath::SetPersistentDataPath(*command->DataDir);
+    }
+    if (command->Seed) {
+        engine::Random::Seed(*command->Seed);
+    }
+    engine::SetSystemLanguageOverride(command->Language);
+    return command->Headless ? RunHeadless(*command) : RunWindow(*command);
+}

@@ -1,26 +1,13 @@
 #include "core/ZstringHelper.h"
 
 #include <charconv>
-
-namespace {
-
-// Writes the value with at least two digits; returns the end of what was written.
-char* WriteTwoDigits(char* out, char* end, int value) {
-    if (value >= 0 && value < 10) {
-        *out++ = '0';
-    }
-    return std::to_chars(out, end, value).ptr;
-}
-
-} // namespace
+#include <cstdio>
 
 std::string ZstringHelper::FormatTime(int minutes, int seconds) {
+    // At least two digits each: 5 gives 05, 123 stays 123.
     char buffer[32];
-    char* const end = buffer + sizeof(buffer);
-    char* out = WriteTwoDigits(buffer, end, minutes);
-    *out++ = ':';
-    out = WriteTwoDigits(out, end, seconds);
-    return std::string(buffer, out);
+    int length = std::snprintf(buffer, sizeof(buffer), "%02d:%02d", minutes, seconds);
+    return std::string(buffer, static_cast<std::size_t>(length));
 }
 
 std::string ZstringHelper::FormatMoney(std::int64_t money) {

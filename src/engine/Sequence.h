@@ -82,6 +82,10 @@ inline detail::WakeAwaiter NextFrame() {
     return {Sequence::WakeKind::Frame, 0.0, {}};
 }
 // Checks the condition once per frame from the next frame on and goes on when it holds.
+// Name the awaiter before awaiting it when the condition is a lambda with captures:
+//   auto answered = WaitUntil([reply] { return reply->has_value(); });
+//   co_await answered;
+// (GCC 12 destroys a lambda temporary inside a co_await expression twice.)
 inline detail::WakeAwaiter WaitUntil(std::function<bool()> condition) {
     return {Sequence::WakeKind::Condition, 0.0, std::move(condition)};
 }

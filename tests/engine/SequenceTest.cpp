@@ -91,7 +91,8 @@ TEST_F(SequenceTest, WaitUntilChecksFromTheNextFrame) {
     bool ready = true;
     bool resumed = false;
     auto sequence = [&]() -> Sequence {
-        co_await WaitUntil([&] { return ready; });
+        auto readyNow = WaitUntil([&] { return ready; });
+        co_await readyNow;
         resumed = true;
     };
     m_Host->StartSequence(sequence());

@@ -1,0 +1,122 @@
+#include "app/CommandLine.h"
+
+#include "core/Simulation.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& out) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine command;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = option + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        auto bad = [&](const std::string& text) {
+            error = "bad value for " + option + ": " + text;
+            return std::nullopt;
+        };
+        if (option == "--help" || option == "-h") {
+            command.ShowHelp = true;
+        } else if (option == "--headless") {
+            command.Headless = true;
+        } else if (option == "--skip-tutorial") {
+            command.SkipTutorial = true;
+        } else if (option == "--data-dir" || option == "--language" || option == "--seed" ||
+                   option == "--simulate" || option == "--speed" || option == "--report" ||
+                   option == "--screenshot" || option == "--after") {
+            const std::string* text = value();
+            if (text == nullptr) {
+                return std::nullopt;
+            }
+            if (option == "--data-dir") {
+                command.DataDir = *text;
+            } else if (option == "--language") {
+                std::int32_t language = 0;
+                if (!ParseNumber(*text, language)) {
+                    return bad(*text);
+                }
+                command.Language = language;
+            } else if (option == "--seed") {
+                std::uint64_t seed = 0;
+                if (!ParseNumber(*text, seed)) {
+                    return bad(*text);
+                }
+                command.Seed = seed;
+            } else if (option == "--simulate") {
+                command.SimulateSeconds = ParseDuration(*text);
+                if (!command.SimulateSeconds) {
+                    return bad(*text);
+                }
+            } else if (option == "--speed") {
+                if (!ParseNumber(*text, command.Speed) || !(command.Speed > 0.0f)) {
+                    return bad(*text);
+                }
+            } else if (option == "--report") {
+                if (*text != "json" && *text != "text") {
+                    return bad(*text);
+                }
+                command.ReportJson = *text == "json";
+            } else if (option == "--screenshot") {
+                command.ScreenshotFile = *text;
+            } else if (!ParseNumber(*text, command.ScreenshotAfterSeconds) ||
+                       command.ScreenshotAfterSeconds < 0) {
+                return bad(*text);
+            }
+        } else {
+            error = "unknown option " + option;
+            return std::nullopt;
+        }
+    }
+    if (command.SimulateSeconds && !command.Headless) {
+        error = "--simulate runs without a window: add --headless";
+        return std::nullopt;
+    }
+    if (command.Headless && !command.SimulateSeconds) {
+        error = "--headless needs --simulate DURATION";
+        return std::nullopt;
+    }
+    return command;
+}
+
+std::string HelpText() {
+    return R"(Skyhub — build and run your own airport.
+
+Play:
+  skyhub [--data-dir DIR] [--language N] [--seed N]
+Run the airport without a window and report what happened:
+  skyhub --headless --simulate DURATION [--speed N] [--skip-tutorial] [--report json] [--data-dir DIR]
+Save a picture of the game and exit:
+  skyhub --screenshot FILE [--after SECONDS] [--data-dir DIR]
+
+Options:
+  --data-dir DIR      where saves live (default $XDG_DATA_HOME/skyhub, else ~/.local/share/skyhub);
+                      the save files are in DIR/Save/
+  --language N        show the game in the language with this system-language number
+                      (10 English, 40 Chinese, 41 traditional Chinese, 22 Japanese, 30 Russian,
+                      14 French, 15 German, 21 Italian, 28 Portuguese, 34 Spanish)
+  --seed N            make the run's random choices repeatable
+  --headless          no window, no sound (with --simulate)
+  --simulate DURATION simulate this long: 90s, 10m, 2h; the game then saves as on quit
+  --speed N           run the simulated airport N times faster (time scale)
+  --skip-tutorial     mark the tutorial as done before simulating
+  --report json|text  the summary as one JSON object on stdout (default text)
+  --screenshot FILE   render the game, write a PNG and exit
+  --after SECONDS     how long to play before the screenshot (default 2)
+  --help              this text
+)";
+}

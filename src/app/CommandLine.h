@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the program was asked to do.
+struct CommandLine {
+    bool ShowHelp = false;
+    bool Headless = false;
+    std::optional<std::string> DataDir;
+    std::optional<std::int32_t> Language;
+    std::optional<std::uint64_t> Seed;
+    std::optional<double> SimulateSeconds;
+    float Speed = 1.0f;
+    bool SkipTutorial = false;
+    bool ReportJson = false;
+    std::optional<std::string> ScreenshotFile;
+    double ScreenshotAfterSeconds = 2.0;
+};
+
+// Parses the arguments (without the program name). On a mistake returns nullopt and puts the
+// reason in `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+
+// The text of --help.
+std::string HelpText();

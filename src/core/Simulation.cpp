@@ -1,0 +1,95 @@
+#include "core/Simulation.h"
+
+#include "core/GlobalData.h"
+#include "core/GlobalObject.h"
+#include "core/Scenes.h"
+#include "engine/DecimalJson.h"
+#include "engine/Engine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+Decimal PropAmount(const RecordSaveData& save, GameDefine::GameProp id) {
+    for (const PropData& prop : save.Data().GamePropList) {
+        if (prop.Id == ToInt(id)) {
+            return prop.Count;
+        }
+    }
+    return Decimal{};
+}
+
+void MarkTutorialDone(GlobalData& data) {
+    data.RecordSave.Data().GuideState = 1;
+    data.LocalSave.SetGuideIndex(0, false);
+    data.RecordSave.Save();
+    data.LocalSave.Save();
+}
+
+} // namespace
+
+std::optional<double> ParseDuration(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    double unit = 1.0;
+    switch (text.back()) {
+    case 's':
+        text.remove_suffix(1);
+        break;
+    case 'm':
+        unit = 60.0;
+        text.remove_suffix(1);
+        break;
+    case 'h':
+        unit = 3600.0;
+        text.remove_suffix(1);
+        break;
+    default:
+        break;
+    }
+    double value = 0.0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= 0.0) ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value * unit;
+}
+
+SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& options) {
+    Scenes::Register(engine);
+    GlobalObject::OnStartup();
+    GlobalData& data = GlobalData::Instance();
+    if (options.SkipTutorial) {
+        MarkTutorialDone(data);
+    }
+    // Nobody is there to accept a consent screen: go straight to the airport.
+    engine.LoadScene(std::string(Scenes::GameScene));
+    engine.Clock().TimeScale = options.Speed;
+
+    auto frames = static_cast<std::uint64_t>(std::llround(options.Seconds / FrameSeconds));
+    for (std::uint64_t frame = 0; frame < frames; ++frame) {
+        engine.Step(FrameSeconds);
+    }
+    engine.NotifyApplicationQuit();
+
+    SimulationReport report;
+    report.Values["seconds"] = static_cast<double>(frames) * FrameSeconds;
+    report.Values["frames"] = frames;
+    report.Values["gold"] = engine::ToJson(PropAmount(data.RecordSave, GameDefine::GameProp::GoldProp));
+    report.Values["gems"] = engine::ToJson(PropAmount(data.RecordSave, GameDefine::GameProp::GemstoneProp));
+    report.Values["grade"] = engine::ToJson(PropAmount(data.RecordSave, GameDefine::GameProp::AirportGrade));
+    return report;
+}
+
+std::string SimulationReport::ToText() const {
+    std::string text;
+    for (const auto& [key, value] : Values.items()) {
+        text += key + ": " + engine::WriteJson(value) + "\n";
+    }
+    return text;
+}

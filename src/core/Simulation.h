@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+// Runs the airport without a window, as fast as the machine allows: the same game, stepped
+// 60 frames per simulated second. Used by --simulate, benchmarks and balance checks.
+struct SimulationOptions {
+    double Seconds = 0.0;
+    // The engine's time scale while simulating.
+    float Speed = 1.0f;
+    // Marks the tutorial done first, as the debug tools' shortcut does.
+    bool SkipTutorial = false;
+};
+
+// What happened, as one JSON object whose keys the subsystems extend.
+struct SimulationReport {
+    engine::Json Values = engine::Json::object();
+    std::string ToText() const;
+};
+
+// Parses "90s", "10m", "2h" (a bare number is seconds); nullopt for anything else.
+std::optional<double> ParseDuration(std::string_view text);
+
+// Starts the game in `engine` (start-up, game scene), simulates, saves as on quit and reports.
+SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& options);

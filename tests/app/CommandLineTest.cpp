@@ -1,0 +1,73 @@
+#include "app/CommandLine.h"
+
+#include "core/Simulation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> arguments, std::string* error = nullptr) {
+    std::string ignored;
+    return ParseCommandLine(arguments, error ? *error : ignored);
+}
+
+} // namespace
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto command = Parse({"--headless", "--data-dir", "/tmp/x", "--simulate", "10m", "--skip-tutorial",
+                          "--report", "json", "--speed", "4", "--seed", "7", "--language", "40"});
+    ASSERT_TRUE(command);
+    EXPECT_TRUE(command->Headless);
+    EXPECT_EQ(command->DataDir, "/tmp/x");
+    EXPECT_EQ(command->SimulateSeconds, 600.0);
+    EXPECT_TRUE(command->SkipTutorial);
+    EXPECT_TRUE(command->ReportJson);
+    EXPECT_FLOAT_EQ(command->Speed, 4.0f);
+    EXPECT_EQ(command->Seed, 7u);
+    EXPECT_EQ(command->Language, 40);
+
+    auto screenshot = Parse({"--screenshot", "shot.png", "--after", "1.5"});
+    ASSERT_TRUE(screenshot);
+    EXPECT_EQ(screenshot->ScreenshotFile, "shot.png");
+    EXPECT_DOUBLE_EQ(screenshot->ScreenshotAfterSeconds, 1.5);
+    EXPECT_TRUE(Parse({})->ScreenshotFile == std::nullopt);
+}
+
+TEST(CommandLine, RejectsMistakesWithAReason) {
+    const std::vector<std::vector<std::string>> mistakes = {
+        {"--simulate", "5s"},                      // needs --headless
+        {"--headless"},                            // needs --simulate
+        {"--headless", "--simulate", "5 minutes"}, // bad duration
+        {"--headless", "--simulate"},              // missing value
+        {"--seed", "-1"},
+        {"--language", "x"},
+        {"--speed", "0"},
+        {"--report", "xml"},
+        {"--fly"},
+    };
+    for (const auto& arguments : mistakes) {
+        std::string error;
+        EXPECT_FALSE(Parse(arguments, &error)) << arguments.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(CommandLine, DurationsTakeSecondsMinutesAndHours) {
+    struct Case {
+        const char* Text;
+        std::optional<double> Seconds;
+    };
+    const Case cases[] = {{"90s", 90.0},       {"10m", 600.0},        {"2h", 7200.0},
+                          {"1.5h", 5400.0},    {"45", 45.0},          {"", std::nullopt},
+                          {"h", std::nullopt}, {"-5s", std::nullopt}, {"5d", std::nullopt}};
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(ParseDuration(testCase.Text), testCase.Seconds) << testCase.Text;
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+    for (const char* option : {"--data-dir", "--language", "--seed", "--headless", "--simulate", "--speed",
+                               "--skip-tutorial", "--report", "--screenshot", "--after", "--help"}) {
+        EXPECT_NE(HelpText().find(option), std::string::npos) << option;
+    }
+}

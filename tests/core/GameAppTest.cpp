@@ -1,0 +1,135 @@
+#include "core/GameApp.h"
+
+#include "core/EventManager.h"
+#include "core/GlobalData.h"
+#include "core/Settings.h"
+#include "data/GameDefine.h"
+#include "engine/HttpDate.h"
+#include "engine/Time.h"
+#include "support/GameTest.h"
+#include "support/LocalHttpServer.h"
+
+#include <any>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+int g_OfflineProfitEvents = 0;
+void CountOfflineProfit(const std::any&) {
+    ++g_OfflineProfitEvents;
+}
+
+constexpr const char* ServerDate = "Fri, 18 Dec 2026 02:46:27 GMT";
+
+class NetworkTime : public testsupport::GameTest {
+protected:
+    NetworkTime() {
+        g_OfflineProfitEvents = 0;
+        EventManager::Add(GameDefine::OfflineProfitEvent, EventHandler::Of(&CountOfflineProfit));
+        Settings::Set("NetworkTime.TimeoutSeconds", 0.5);
+    }
+    ~NetworkTime() override {
+        EventManager::Remove(GameDefine::OfflineProfitEvent, EventHandler::Of(&CountOfflineProfit));
+    }
+
+    void UseServer(const std::string& url) { Settings::Set("NetworkTime.Url", url); }
+
+    // Steps frames in real time until the fetches are over (or 1.5 s have passed).
+    void WaitForAnswers(const testsupport::LocalHttpServer* server, int requests) {
+        auto deadline = std::chrono::steady_clock::now() + 1500ms;
+        while (std::chrono::steady_clock::now() < deadline) {
+            m_Engine.Step(0.01);
+            std::this_thread::sleep_for(5ms);
+            if (m_Engine.RunningSequenceCount() == 0 &&
+                (server == nullptr || server->RequestCount() >= requests)) {
+                break;
+            }
+        }
+        m_Engine.Step(0.01);
+    }
+
+    engine::Ticks Expected() const { return *engine::ParseHttpDate(ServerDate); }
+};
+
+} // namespace
+
+TEST_F(NetworkTime, LaunchFetchSetsStartAndNetworkTime) {
+    testsupport::LocalHttpServer server;
+    server.SetHeaders({{"date", ServerDate}});
+    UseServer(server.Url());
+    StartUp();
+    WaitForAnswers(&server, 1);
+    EXPECT_EQ(GameApp::StartTime(), Expected());
+    EXPECT_EQ(GameApp::NetTime(), Expected());
+    EXPECT_EQ(g_OfflineProfitEvents, 0);
+}
+
+TEST_F(NetworkTime, FailedFetchesChangeNothing) {
+    testsupport::LocalHttpServer noDate;
+    noDate.SetHeaders({{"Server", "test"}});
+    testsupport::LocalHttpServer slow;
+    slow.SetHeaders({{"Date", ServerDate}});
+    slow.SetDelay(1200ms);
+    testsupport::ClosedLocalPort refused;
+    for (const std::string& url : {noDate.Url(), slow.Url(), refused.Url()}) {
+        SCOPED_TRACE(url);
+        GameApp::ResetState();
+        UseServer(url);
+        auto* app = engine::GameObject::Create("App")->AddComponent<GameApp>();
+        m_Engine.Step(0.01);
+        engine::Ticks launch = m_Clock.Now();
+        EXPECT_EQ(GameApp::StartTime(), launch);
+        WaitForAnswers(nullptr, 0);
+        EXPECT_EQ(GameApp::StartTime(), launch);
+        EXPECT_EQ(GameApp::NetTime(), 0);
+        GameApp::SetNoAvail(false);
+        app->OnApplicationPause(false);
+        WaitForAnswers(nullptr, 0);
+        EXPECT_EQ(GameApp::NetTime(), 0);
+        EXPECT_EQ(g_OfflineProfitEvents, 0);
+        engine::GameObject::Destroy(app->Owner());
+    }
+}
+
+TEST_F(NetworkTime, FirstReturnOnlyClearsTheFlagAndTheNextOneFetches) {
+    testsupport::LocalHttpServer server;
+    server.SetHeaders({{"Date", ServerDate}});
+    UseServer(server.Url());
+    StartUp();
+    WaitForAnswers(&server, 1);
+    GameApp::SetNetTime(0);
+
+    m_Engine.NotifyApplicationPause(false);
+    WaitForAnswers(nullptr, 0);
+    EXPECT_FALSE(GameApp::NoAvail());
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_EQ(GameApp::NetTime(), 0);
+
+    m_Engine.NotifyApplicationPause(false);
+    WaitForAnswers(&server, 2);
+    EXPECT_EQ(GameApp::NetTime(), Expected());
+    EXPECT_EQ(g_OfflineProfitEvents, 1);
+}
+
+TEST_F(NetworkTime, GoingToTheBackgroundStoresTheMomentAndWritesEverySave) {
+    StartUp();
+    m_Engine.Step(0.01);
+    engine::Ticks start = GameApp::StartTime();
+    Play(10.0, 0.5);
+    // The device clock jumping does not change the recorded moment of leaving.
+    m_Clock.AdvanceSeconds(3600);
+    std::filesystem::remove(SaveFolder() / "RecordData.json");
+    m_Engine.NotifyApplicationPause(true);
+    auto expected =
+        start + static_cast<engine::Ticks>(engine::Time::RealtimeSinceStartup() * engine::TicksPerSecond);
+    EXPECT_EQ(GlobalData::Instance().RecordSave.GetOfflineTime(), expected);
+    EXPECT_NE(ReadSave("RecordData.json").find("\"OfflineTime\":" + std::to_string(expected)),
+              std::string::npos);
+    EXPECT_NE(ReadSave("LocalData.json"), "");
+    EXPECT_NE(ReadSave("AdjustData.json"), "");
+}

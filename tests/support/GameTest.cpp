@@ -1,0 +1,50 @@
+#include "support/GameTest.h"
+
+#include "core/DataFilePath.h"
+#include "core/GameApp.h"
+#include "core/GlobalData.h"
+#include "core/GlobalObject.h"
+#include "core/Scenes.h"
+#include "core/Settings.h"
+#include "engine/Resources.h"
+
+#include <fstream>
+
+namespace testsupport {
+
+GameTest::GameTest() {
+    engine::SetClock(&m_Clock);
+    DataFilePath::SetPersistentDataPath(m_DataDir.Path().string());
+    GlobalData::ResetInstance();
+    GameApp::ResetState();
+    Settings::Reload();
+    // Tests never reach out to the network unless they point it at their own server.
+    Settings::Set("NetworkTime.Url", "http://127.0.0.1:9/");
+    Scenes::Register(m_Engine);
+}
+
+GameTest::~GameTest() {
+    engine::SetClock(nullptr);
+}
+
+void GameTest::StartUp() {
+    GlobalObject::OnStartup();
+}
+
+void GameTest::Play(double seconds, double frame) {
+    for (double played = 0.0; played + 1e-9 < seconds; played += frame) {
+        m_Engine.Step(frame);
+    }
+}
+
+std::string GameTest::ReadSave(std::string_view name) const {
+    std::ifstream stream(SaveFolder() / std::string(name));
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+void GameTest::WriteSave(std::string_view name, std::string_view text) const {
+    std::filesystem::create_directories(SaveFolder());
+    std::ofstream(SaveFolder() / std::string(name)) << text;
+}
+
+} // namespace testsupport
