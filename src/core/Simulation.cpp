@@ -22,6 +22,18 @@ Decimal PropAmount(const RecordSaveData& save, GameDefine::GameProp id) {
     return Decimal{};
 }
 
+engine::Json Amount(const RecordSaveData& save, GameDefine::GameProp id) {
+    return engine::ToJson(PropAmount(save, id));
+}
+
+int PartsBuilt(const RecordSaveData& save) {
+    int built = 0;
+    for (const auto& part : save.Data().UpgradeListData) {
+        built += part.Level > 0 ? 1 : 0;
+    }
+    return built;
+}
+
 void MarkTutorialDone(GlobalData& data) {
     data.RecordSave.Data().GuideState = 1;
     data.LocalSave.SetGuideIndex(0, false);
@@ -80,9 +92,14 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     SimulationReport report;
     report.Values["seconds"] = static_cast<double>(frames) * FrameSeconds;
     report.Values["frames"] = frames;
-    report.Values["gold"] = engine::ToJson(PropAmount(data.RecordSave, GameDefine::GameProp::GoldProp));
-    report.Values["gems"] = engine::ToJson(PropAmount(data.RecordSave, GameDefine::GameProp::GemstoneProp));
-    report.Values["grade"] = engine::ToJson(PropAmount(data.RecordSave, GameDefine::GameProp::AirportGrade));
+    const RecordSaveData& save = data.RecordSave;
+    report.Values["gold"] = Amount(save, GameDefine::GameProp::GoldProp);
+    report.Values["gems"] = Amount(save, GameDefine::GameProp::GemstoneProp);
+    report.Values["grade"] = Amount(save, GameDefine::GameProp::AirportGrade);
+    report.Values["hourly_income"] = Amount(save, GameDefine::GameProp::RewardGoldProp);
+    report.Values["power"] = engine::Json{{"capacity", Amount(save, GameDefine::GameProp::PowerAddProp)},
+                                          {"in_use", Amount(save, GameDefine::GameProp::PowerSubProp)}};
+    report.Values["parts_built"] = PartsBuilt(save);
     return report;
 }
 

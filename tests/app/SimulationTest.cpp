@@ -17,9 +17,16 @@ TEST_F(Simulation, RunsTheGameSceneAndSavesAsOnQuit) {
     SimulationReport report = RunSimulation(m_Engine, options);
     EXPECT_EQ(report.Values["frames"], 300);
     EXPECT_DOUBLE_EQ(report.Values["seconds"].get<double>(), 5.0);
-    for (const char* key : {"gold", "gems", "grade"}) {
+    for (const char* key : {"gold", "gems", "grade", "hourly_income", "power", "parts_built"}) {
         EXPECT_TRUE(report.Values.contains(key)) << key;
     }
+    // The nine starter parts of a new game are built; their power use fits the plant.
+    EXPECT_GE(report.Values["parts_built"].get<int>(), 9);
+    auto capacity = engine::NumberAsDouble(report.Values["power"]["capacity"]);
+    auto inUse = engine::NumberAsDouble(report.Values["power"]["in_use"]);
+    ASSERT_TRUE(capacity && inUse);
+    EXPECT_GT(*capacity, 0.0);
+    EXPECT_LE(*inUse, *capacity);
     EXPECT_EQ(m_Engine.ActiveScene().Name(), "GameScene");
     for (const char* file : {"RecordData.json", "LocalData.json", "AdjustData.json"}) {
         EXPECT_FALSE(ReadSave(file).empty()) << file;
