@@ -1,11 +1,17 @@
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavSystem.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <random>
 #include <vector>
 
 namespace {
 
+using engine::NavAgent;
 using engine::NavBox;
 using engine::NavGeometry;
 using engine::NavMesh;
@@ -58,12 +64,18 @@ void RebuildTwentyByTwenty(benchmark::State& state) {
     const NavGeometry geometry = Airport();
     NavMesh mesh;
     mesh.Build(geometry);
-    const NavBox facility{{10.0f, -1.0f, 5.0f}, {30.0f, 4.0f, 25.0f}};
-    int tiles = 0;
+    // Facilities sit anywhere on the tile grid: cycle through a few places.
+    const std::vector<NavBox> facilities{{{10.0f, -1.0f, 5.0f}, {30.0f, 4.0f, 25.0f}},
+                                         {{-47.0f, -1.0f, -33.0f}, {-27.0f, 4.0f, -13.0f}},
+                                         {{61.0f, -1.0f, 20.0f}, {81.0f, 4.0f, 40.0f}},
+                                         {{-5.0f, -1.0f, -50.0f}, {15.0f, 4.0f, -30.0f}}};
+    std::size_t next = 0;
+    double tiles = 0;
     for (auto _ : state) {
-        tiles = mesh.RebuildTiles(geometry, facility);
+        tiles += mesh.RebuildTiles(geometry, facilities[next]);
+        next = (next + 1) % facilities.size();
     }
-    state.counters["tiles"] = tiles;
+    state.counters["tiles"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(RebuildTwentyByTwenty)->Unit(benchmark::kMillisecond);
 
@@ -82,5 +94,38 @@ void FindPath(benchmark::State& state, glm::vec3 from, glm::vec3 to) {
 }
 BENCHMARK_CAPTURE(FindPath, LongAcrossAirport, LongFrom, LongTo)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindPath, Short, ShortFrom, ShortTo)->Unit(benchmark::kMicrosecond);
+
+// One frame of 2,000 passengers walking across the airport, each on its own long path.
+void MoveTwoThousandAgents(benchmark::State& state) {
+    constexpr int AgentCount = 2000;
+    engine::Engine engine;
+    engine::NavSystem nav;
+    nav.Mesh().Build(Airport());
+    nav.Requests().SetFrameBudget(std::chrono::hours(1));
+    std::mt19937 random(7u);
+    std::uniform_real_distribution<float> z(-55.0f, 55.0f);
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < AgentCount; ++i) {
+        engine::GameObject* walker = engine::GameObject::Create("Passenger");
+        walker->SetPosition({-97.0f, 0.0f, z(random)});
+        agents.push_back(walker->AddComponent<NavAgent>());
+        agents.back()->SetDestination({97.0f, 0.0f, z(random)});
+    }
+    engine.Step(1.0 / 60.0); // every path is answered
+    for (NavAgent* agent : agents) {
+        if (agent->GetState() != NavAgent::State::Following) {
+            state.SkipWithError("an agent found no way across the benchmark map");
+            return;
+        }
+    }
+    engine::FrameClock frame;
+    frame.DeltaTime = 1.0f / 60.0f;
+    // 2,000 frames at walking speed cover 167 of the at least 194 units to walk: nobody arrives.
+    for (auto _ : state) {
+        nav.Step(frame);
+    }
+    state.SetItemsProcessed(state.iterations() * AgentCount);
+}
+BENCHMARK(MoveTwoThousandAgents)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
