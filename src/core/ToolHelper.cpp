@@ -1,5 +1,7 @@
 #include "core/ToolHelper.h"
 
+#include "engine/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -40,4 +42,22 @@ std::int32_t ToolHelper::GetTimeDifference(engine::Ticks ticks1, engine::Ticks t
 
 std::chrono::seconds ToolHelper::SecondsTimeToTimeSpan(std::int32_t seconds) {
     return std::chrono::seconds(seconds);
+}
+
+std::shared_ptr<const engine::SpriteAtlas> ToolHelper::LoadSpriteAtlas(std::string_view atlaspath) {
+    auto atlas = engine::SpriteAtlas::Load(atlaspath);
+    if (!atlas) {
+        engine::LogWarning(engine::Concat("加载图集失败=>", atlaspath));
+    }
+    return atlas;
+}
+
+std::shared_ptr<const engine::Sprite> ToolHelper::LoadSprteFromAtlas(std::string_view atlaspath,
+                                                                     std::string_view spritename) {
+    auto atlas = engine::SpriteAtlas::Load(atlaspath);
+    auto sprite = atlas ? atlas->GetSprite(spritename) : nullptr;
+    if (!sprite) {
+        engine::LogWarning(engine::Concat("加载精灵失败=>", spritename));
+    }
+    return sprite;
 }

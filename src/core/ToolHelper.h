@@ -2,11 +2,14 @@
 
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 
 #include <chrono>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <ranges>
+#include <string_view>
 
 // Tick arithmetic for countdown targets, and a list shuffle. Ticks are the device clock's local
 // 100 ns ticks; 0 means "not set". Mind the overloads: an int argument is seconds, a Ticks argument
@@ -23,6 +26,12 @@ public:
     static std::int32_t GetTimeDifference(engine::Ticks ticks1, engine::Ticks ticks2);
 
     static std::chrono::seconds SecondsTimeToTimeSpan(std::int32_t seconds);
+
+    // The atlas at an asset path ("SpriteAtlas/CommonAtlas"); null, with a log line, when missing.
+    static std::shared_ptr<const engine::SpriteAtlas> LoadSpriteAtlas(std::string_view atlaspath);
+    // One sprite of an atlas; null, with a log line, when the atlas or the sprite is missing.
+    static std::shared_ptr<const engine::Sprite> LoadSprteFromAtlas(std::string_view atlaspath,
+                                                                    std::string_view spritename);
 
     // Shuffles in place: every index in turn swaps with one drawn from the whole list. Drawn from
     // the game's random source rather than a clock-seeded one, so a seeded run repeats.

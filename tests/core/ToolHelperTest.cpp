@@ -3,6 +3,7 @@
 #include "core/ZstringHelper.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "support/TempDir.h"
 
 #include <algorithm>
 #include <array>
@@ -161,5 +162,20 @@ TEST(ZstringHelper, GroupsMoneyByThousands) {
     };
     for (const Case& testCase : cases) {
         EXPECT_EQ(ZstringHelper::FormatMoney(testCase.Money), testCase.Expected);
+    }
+}
+
+TEST(SpriteLookups, FindShippedIconsAndLogWhatIsMissing) {
+    testsupport::LogCapture log;
+    ASSERT_NE(ToolHelper::LoadSpriteAtlas("SpriteAtlas/CommonAtlas"), nullptr);
+    EXPECT_NE(ToolHelper::LoadSprteFromAtlas("SpriteAtlas/CommonAtlas", "10000"), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+
+    EXPECT_EQ(ToolHelper::LoadSpriteAtlas("SpriteAtlas/Nowhere"), nullptr);
+    EXPECT_EQ(ToolHelper::LoadSprteFromAtlas("SpriteAtlas/CommonAtlas", "99999"), nullptr);
+    EXPECT_EQ(ToolHelper::LoadSprteFromAtlas("SpriteAtlas/Nowhere", "10000"), nullptr);
+    for (const char* line :
+         {"加载图集失败=>SpriteAtlas/Nowhere", "加载精灵失败=>99999", "加载精灵失败=>10000"}) {
+        EXPECT_TRUE(log.Contains(line)) << line;
     }
 }
