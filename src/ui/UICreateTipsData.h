@@ -1,0 +1,15 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The argument of the shortage dialog: which prop is short, what to say, and what to call with the
+// boxed prop id when the player confirms.
+struct UICreateTipsData {
+    // The prop that is short; 0 for none.
+    std::int32_t PropId = 0;
+    std::string Describe;
+    std::function<void(const std::any&)> CallFunc;
+};
