@@ -12,10 +12,16 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Physics.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <string>
 
 using namespace engine;
 
@@ -81,6 +87,49 @@ void BM_RenderFrame2000Primitives(benchmark::State& state) {
     state.counters["instances"] = renderer.LastFrame().Instances;
 }
 BENCHMARK(BM_RenderFrame2000Primitives)->Unit(benchmark::kMicrosecond);
+
+// 250 panels and 250 labels on a canvas, the size of a busy screen of the game.
+void BuildCanvas() {
+    GameObject* canvas = ui::CreateUiObject("Canvas", nullptr);
+    canvas->AddComponent<ui::Canvas>();
+    for (int i = 0; i < 250; ++i) {
+        GameObject* panel = ui::CreateUiObject("Panel", canvas);
+        auto* rect = panel->GetComponent<ui::RectTransform>();
+        rect->SetSizeDelta({200, 60});
+        rect->SetAnchoredPosition({(i % 5) * 210.0f - 420, (i / 5) * 36.0f - 880});
+        panel->AddComponent<ui::Image>()->SetCornerRadius(12);
+        GameObject* label = ui::CreateUiObject("Label", panel);
+        label->GetComponent<ui::RectTransform>()->SetSizeDelta({200, 60});
+        label->AddComponent<ui::Text>()->SetText("Gold " + std::to_string(i * 125));
+    }
+}
+
+// A whole frame of the engine: 2,000 lit primitives under 500 UI elements, layout and drawing
+// included. The GPU's share (glFinish) is left out of the timing.
+void BM_Frame2000PrimitivesAnd500UiElements(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Engine engine;
+    Window window;
+    if (!window.Open("Skyhub frame bench", Window::DefaultWidth, Window::DefaultHeight)) {
+        state.SkipWithError("no OpenGL context can be made here");
+        return;
+    }
+    render::Renderer renderer;
+    engine.AddSystem(FrameSystem::Phase::Render, &renderer);
+    ui::UiRuntime ui(engine);
+    BuildScene();
+    BuildCanvas();
+    engine.Step(1.0 / 60.0);
+    glFinish();
+    for (auto _ : state) {
+        engine.Step(1.0 / 60.0);
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    state.counters["ui_draw_calls"] = static_cast<double>(ui.Renderer().LastDrawCalls());
+}
+BENCHMARK(BM_Frame2000PrimitivesAnd500UiElements)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastAmong2000Colliders(benchmark::State& state) {
     Engine engine;

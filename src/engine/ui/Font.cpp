@@ -59,10 +59,13 @@ FontLibrary::FontLibrary()
           glm::ivec2(AtlasSize), Texture::Format::Alpha8,
           std::vector<std::uint8_t>(static_cast<std::size_t>(AtlasSize) * AtlasSize, 0), "GlyphAtlas")) {
     ReserveSolidSpot();
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts its starts: the fonts hold a start of their own for as long as they live, so
+    // another user's TTF_Quit (the 3D text pass of an earlier window) cannot free them under us.
+    if (TTF_Init() != 0) {
         LogError(Concat("fonts: SDL_ttf cannot start (", TTF_GetError(), "); texts stay empty"));
         return;
     }
+    m_TtfStarted = true;
     constexpr int InitialSize = 32;
     for (const FaceFile& file : FaceFiles) {
         TTF_Font* font = TTF_OpenFont(file.Path, InitialSize);
@@ -86,6 +89,9 @@ FontLibrary::FontLibrary()
 FontLibrary::~FontLibrary() {
     for (auto& face : m_Faces) {
         TTF_CloseFont(face->Font);
+    }
+    if (m_TtfStarted) {
+        TTF_Quit();
     }
 }
 

@@ -71,6 +71,7 @@ private:
     void Rasterise(Glyph& glyph, char32_t code, int pixelSize);
 
     std::vector<std::unique_ptr<Face>> m_Faces;
+    bool m_TtfStarted = false;
     std::unordered_map<std::uint64_t, Glyph> m_Glyphs;
     std::unique_ptr<Texture> m_Atlas;
     glm::ivec2 m_ShelfCursor{0};
