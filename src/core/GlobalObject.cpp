@@ -6,6 +6,7 @@
 #include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "ui/UIManager.h"
 
 namespace {
 engine::GameObject* s_Root = nullptr;
@@ -28,7 +29,7 @@ void GlobalObject::OnStartup() {
     s_Root = engine::GameObject::Create("[GlobalObject]");
     s_Root->AddComponent<GlobalObject>();
 
-    engine::GameObject::Create("[UIManager]", s_Root);
+    engine::GameObject::Create("[UIManager]", s_Root)->AddComponent<corvel::ui::manager::UIManager>();
 
     engine::DeviceOptions& options = engine::Application::Options();
     options.MultiTouch = true;
