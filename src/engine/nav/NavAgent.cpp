@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/nav/NavSystem.h"
 
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 
@@ -23,8 +24,7 @@ void NavAgent::SetDestination(const glm::vec3& point) {
         m_State = State::NoPath;
     } else {
         m_State = State::WaitingForPath;
-        m_Ticket = system->Requests().Request(Owner()->Position(), point, Life(),
-                                              [this](const PathResult& result) { ReceivePath(result); });
+        RequestPath(*system);
     }
     if (m_System != nullptr) {
         m_System->Refresh(*this);
@@ -124,6 +124,41 @@ void NavAgent::CancelRequest() {
         }
         m_Ticket = {};
     }
+}
+
+void NavAgent::RequestPath(NavSystem& system) {
+    m_Ticket = system.Requests().Request(Owner()->Position(), m_Destination, Life(),
+                                         [this](const PathResult& result) { ReceivePath(result); });
+}
+
+void NavAgent::Replan() {
+    if (m_State != State::Following) {
+        return;
+    }
+    CancelRequest();
+    if (NavSystem* system = NavSystem::Current()) {
+        RequestPath(*system);
+    }
+}
+
+bool NavAgent::MayWalkThrough(const NavBox& box, std::size_t nextCorner) const {
+    const GameObject* parent = Owner()->Parent();
+    const glm::mat4 toWorld = parent != nullptr ? parent->LocalToWorld() : glm::mat4(1.0f);
+    glm::vec3 from = Owner()->Position();
+    for (std::size_t i = nextCorner; i < m_Corners.size(); ++i) {
+        const glm::vec3 to(toWorld * glm::vec4(m_Corners[i], 1.0f));
+        // The bounds of each leg: a quick, cautious test.
+        if (box.Overlaps({glm::min(from, to), glm::max(from, to)})) {
+            return true;
+        }
+        from = to;
+    }
+    return false;
+}
+
+void NavAgent::MarkArrived() {
+    m_State = State::Arrived;
+    CancelRequest(); // a new way to where it already is would only lead it back
 }
 
 void NavAgent::ReceivePath(const PathResult& result) {

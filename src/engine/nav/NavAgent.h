@@ -74,9 +74,15 @@ private:
 
     bool Join();
     void Leave();
+    // Asks for a way from where the agent stands to its destination.
+    void RequestPath(NavSystem& system);
     void ReceivePath(const PathResult& result);
     void CancelRequest();
-    void MarkArrived() { m_State = State::Arrived; }
+    void MarkArrived();
+    // Whether the rest of the path, from corner `nextCorner` on, may pass through `box`.
+    bool MayWalkThrough(const NavBox& box, std::size_t nextCorner) const;
+    // Asks again for the way while walking on along the old one: the mesh changed on its way.
+    void Replan();
     void NotifyArrived();
     // Whether the NavSystem should move the agent now.
     bool Walks() const { return m_State == State::Following && m_CanMove; }

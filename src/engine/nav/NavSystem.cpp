@@ -151,6 +151,20 @@ bool NavSystem::StepWalker(Walker& walker, float deltaTime) {
     return arrived;
 }
 
+int NavSystem::RebuildTiles(const NavGeometry& geometry, const NavBox& box) {
+    const int tiles = m_Mesh.RebuildTiles(geometry, box);
+    if (tiles == 0) {
+        return 0;
+    }
+    for (const Walker& walker : m_Walkers) {
+        NavAgent& agent = *walker.Agent;
+        if (agent.m_State == NavAgent::State::Following && agent.MayWalkThrough(box, walker.NextCorner)) {
+            agent.Replan();
+        }
+    }
+    return tiles;
+}
+
 void NavSystem::Step(const FrameClock& clock) {
     m_Arrivals.clear();
     for (Walker& walker : m_Walkers) {

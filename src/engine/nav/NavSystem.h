@@ -27,6 +27,9 @@ public:
     static NavSystem* Current();
 
     NavMesh& Mesh() { return m_Mesh; }
+    // Rebuilds the mesh's tiles around `box` (see NavMesh::RebuildTiles), then sends the walking
+    // agents whose way may cross the box to ask for a new one; they walk on meanwhile.
+    int RebuildTiles(const NavGeometry& geometry, const NavBox& box);
     PathRequests& Requests() { return m_Requests; }
     std::size_t AgentCount() const { return m_Walkers.size(); }
 

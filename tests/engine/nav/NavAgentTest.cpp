@@ -240,6 +240,33 @@ TEST_F(NavAgentTest, AChildOfAMovedParentWalksToTheWorldDestination) {
     EXPECT_LT(glm::distance(agent->Owner()->Position(), East), 0.05f);
 }
 
+TEST_F(NavAgentTest, AWallBuiltAcrossItsWayMakesTheAgentFindANewOne) {
+    m_Nav.Mesh().Build(Hall({}));
+    NavAgent* agent = Spawn(West);
+    std::vector<bool> answers;
+    agent->OnPath(LifeToken::Forever(), [&](NavAgent&, bool found) { answers.push_back(found); });
+    agent->SetDestination(East);
+    Run(0.5);
+    ASSERT_EQ(agent->Corners().size(), 2u) << "straight across the empty hall";
+
+    // A wall across the hall with a doorway at its northern end; rebuilding elsewhere asks nothing.
+    const NavBox wall{{-0.2f, 0.0f, -11.0f}, {0.2f, 3.0f, 6.0f}};
+    const NavGeometry walled = Hall({wall});
+    EXPECT_GT(m_Nav.RebuildTiles(walled, {{-19.0f, -1.0f, 8.5f}, {-18.0f, 1.0f, 9.5f}}), 0);
+    EXPECT_EQ(m_Nav.Requests().PendingCount(), 0u);
+    EXPECT_GT(m_Nav.RebuildTiles(walled, wall), 0);
+    EXPECT_EQ(m_Nav.Requests().PendingCount(), 1u);
+    EXPECT_EQ(agent->GetState(), NavAgent::State::Following) << "it walks on meanwhile";
+
+    for (int frame = 0; frame < 900 && !agent->HasArrived(); ++frame) {
+        m_Engine.Step(Frame);
+        const glm::vec3 at = agent->Owner()->Position();
+        EXPECT_FALSE(std::abs(at.x) < 0.2f && at.z < 6.0f) << "through the wall at z = " << at.z;
+    }
+    EXPECT_TRUE(agent->HasArrived());
+    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
+}
+
 TEST_F(NavAgentTest, AnAgentMovedByHandWalksOnFromThere) {
     NavAgent* agent = Spawn({-12.0f, 0.0f, 8.0f});
     agent->SetDestination({12.0f, 0.0f, 8.0f});
