@@ -11,6 +11,8 @@ struct NavBox {
     glm::vec3 Min{0.0f};
     glm::vec3 Max{0.0f};
 
+    // A box with its minimum above its maximum on some axis covers nothing.
+    bool InsideOut() const { return !glm::all(glm::lessThanEqual(Min, Max)); }
     bool Overlaps(const NavBox& other) const {
         return glm::all(glm::lessThanEqual(Min, other.Max)) && glm::all(glm::lessThanEqual(other.Min, Max));
     }

@@ -27,6 +27,19 @@ float TileSize(const NavMeshSettings& settings) {
     return static_cast<float>(settings.TileCells) * settings.CellSize;
 }
 
+// Boxes turned inside out are left out; say so, as a scene that makes them has a fault.
+void WarnAboutInsideOutBoxes(const NavGeometry& geometry) {
+    const auto inverted = [](const std::vector<NavBox>& boxes) {
+        return std::count_if(boxes.begin(), boxes.end(), [](const NavBox& box) { return box.InsideOut(); });
+    };
+    const auto floors = inverted(geometry.Floors);
+    const auto obstacles = inverted(geometry.Obstacles);
+    if (floors + obstacles > 0) {
+        LogWarning(Concat("nav mesh: ignored ", floors, " floor and ", obstacles,
+                          " obstacle boxes whose minimum lies above their maximum"));
+    }
+}
+
 } // namespace
 
 NavMesh::NavMesh(NavMeshSettings settings)
@@ -40,25 +53,27 @@ NavMesh::~NavMesh() = default;
 bool NavMesh::Build(const NavGeometry& geometry) {
     m_Query.reset();
     m_Mesh.reset();
-    if (geometry.Floors.empty()) {
+    WarnAboutInsideOutBoxes(geometry);
+    std::optional<NavBox> area;
+    for (const NavBox& floor : geometry.Floors) {
+        if (!floor.InsideOut()) {
+            area = area ? NavBox{glm::min(area->Min, floor.Min), glm::max(area->Max, floor.Max)} : floor;
+        }
+    }
+    if (!area) {
         LogWarning("nav mesh: no floors to build on");
         return false;
     }
-    NavBox area = geometry.Floors.front();
-    for (const NavBox& floor : geometry.Floors) {
-        area.Min = glm::min(area.Min, floor.Min);
-        area.Max = glm::max(area.Max, floor.Max);
-    }
     // Obstacles count for the height range only: they never widen the walkable area.
-    float top = area.Max.y;
+    float top = area->Max.y;
     for (const NavBox& obstacle : geometry.Obstacles) {
         top = std::max(top, obstacle.Max.y);
     }
     const float tileSize = TileSize(m_Settings);
-    m_Grid.Origin = area.Min;
-    m_Grid.Height = top - area.Min.y + m_Settings.AgentHeight;
-    m_Grid.Columns = std::max(1, static_cast<int>(std::ceil((area.Max.x - area.Min.x) / tileSize)));
-    m_Grid.Rows = std::max(1, static_cast<int>(std::ceil((area.Max.z - area.Min.z) / tileSize)));
+    m_Grid.Origin = area->Min;
+    m_Grid.Height = top - area->Min.y + m_Settings.AgentHeight;
+    m_Grid.Columns = std::max(1, static_cast<int>(std::ceil((area->Max.x - area->Min.x) / tileSize)));
+    m_Grid.Rows = std::max(1, static_cast<int>(std::ceil((area->Max.z - area->Min.z) / tileSize)));
 
     const auto tiles = static_cast<unsigned>(m_Grid.Columns * m_Grid.Rows);
     const int tileBits = std::bit_width(std::bit_ceil(tiles)) - 1;
@@ -97,6 +112,7 @@ int NavMesh::RebuildTiles(const NavGeometry& geometry, const NavBox& box) {
         LogWarning("nav mesh: tiles rebuilt before the mesh was built");
         return 0;
     }
+    WarnAboutInsideOutBoxes(geometry);
     // A tile is built from its border cells too, so a change that near it reaches it.
     const float reach = static_cast<float>(NavTileBorderCells(m_Settings) + 1) * m_Settings.CellSize;
     const float tileSize = TileSize(m_Settings);

@@ -166,7 +166,7 @@ NavTileData BuildNavTile(const NavGeometry& geometry, const NavMeshSettings& set
     // Floors first: an obstacle merged into a floor span then decides that the span is solid.
     bool anyFloor = false;
     for (const NavBox& floor : geometry.Floors) {
-        if (floor.Overlaps(fieldBox)) {
+        if (!floor.InsideOut() && floor.Overlaps(fieldBox)) {
             anyFloor = true;
             if (!spans.AddFloor(floor)) {
                 return {};
@@ -177,7 +177,7 @@ NavTileData BuildNavTile(const NavGeometry& geometry, const NavMeshSettings& set
         return {};
     }
     for (const NavBox& obstacle : geometry.Obstacles) {
-        if (obstacle.Overlaps(fieldBox) && !spans.AddObstacle(obstacle)) {
+        if (!obstacle.InsideOut() && obstacle.Overlaps(fieldBox) && !spans.AddObstacle(obstacle)) {
             return {};
         }
     }

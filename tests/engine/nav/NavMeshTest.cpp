@@ -245,6 +245,18 @@ TEST(NavMesh, NearestPointLeavesAnObstacleAndIsEmptyFarAway) {
     EXPECT_FALSE(mesh.NearestPoint({0.0f, 0.0f, 50.0f}).has_value());
 }
 
+TEST(NavMesh, InsideOutBoxesAreLeftOutWithAWarning) {
+    testsupport::LogCapture log;
+    const NavBox upsideDownWall{{-0.2f, 3.0f, -11.0f}, {0.2f, 0.0f, 11.0f}};
+    const NavBox backwardsFloor{{60.0f, -0.5f, 0.0f}, {40.0f, 0.0f, 10.0f}};
+    NavMesh mesh;
+    ASSERT_TRUE(mesh.Build({{Floor, backwardsFloor}, {upsideDownWall}}));
+    EXPECT_TRUE(log.Contains("ignored 1 floor and 1 obstacle boxes"));
+    std::vector<glm::vec3> corners;
+    EXPECT_EQ(mesh.FindPath(West, East, corners), PathStatus::Found);
+    EXPECT_EQ(mesh.FindPath(West, {50.0f, 0.0f, 5.0f}, corners), PathStatus::EndOffMesh);
+}
+
 TEST(NavMesh, WithoutFloorsNothingIsBuiltAndQueriesFailSafely) {
     testsupport::LogCapture log;
     NavMesh mesh;
