@@ -32,6 +32,22 @@ std::int32_t GlobalData::ChosenLanguage() const {
     return language == -1 ? engine::SystemLanguage() : language;
 }
 
+void GlobalData::ReadTextTables(std::int32_t language) {
+    LanguageConfig.Read(DataFilePath::LanguageConfigData, language);
+    GuideConfig.Read(DataFilePath::GuideConfigData, language);
+}
+
+void GlobalData::ReadBalanceTables() {
+    UpgradeConfig.Read(DataFilePath::UpgradeConfigData);
+    PlaneConfig.Read(DataFilePath::PlaneConfigData);
+    LinesConfig.Read(DataFilePath::LineConfigData);
+    ShopBoxConfig.Read(DataFilePath::ShopBoxConfigData);
+    OfflineManagerConfig.Read(DataFilePath::OfflineManagerConfigData);
+    ShopBulidConfig.Read(DataFilePath::ShopBulidingConfigData);
+    TaskConfig.Read(DataFilePath::TaskConfigData);
+    FundConfig.Read(DataFilePath::FundConfigData);
+}
+
 void GlobalData::Init() {
     LocalSave.Read(DataFilePath::LocalSaveData);
     RecordSave.Read(DataFilePath::RecordSaveData);
@@ -41,18 +57,9 @@ void GlobalData::Init() {
         LocalSave.CreateLocalData();
         RecordSave.CreateRecordData();
     }
-    std::int32_t language = ChosenLanguage();
-    LanguageConfig.Read(DataFilePath::LanguageConfigData, language);
-    GuideConfig.Read(DataFilePath::GuideConfigData, language);
+    ReadTextTables(ChosenLanguage());
     AdjustSave.Read(DataFilePath::AdjustSaveData);
-    UpgradeConfig.Read(DataFilePath::UpgradeConfigData);
-    PlaneConfig.Read(DataFilePath::PlaneConfigData);
-    LinesConfig.Read(DataFilePath::LineConfigData);
-    ShopBoxConfig.Read(DataFilePath::ShopBoxConfigData);
-    OfflineManagerConfig.Read(DataFilePath::OfflineManagerConfigData);
-    ShopBulidConfig.Read(DataFilePath::ShopBulidingConfigData);
-    TaskConfig.Read(DataFilePath::TaskConfigData);
-    FundConfig.Read(DataFilePath::FundConfigData);
+    ReadBalanceTables();
     InitRecordData();
     NewDay();
     InitShopTimer();

@@ -35,6 +35,9 @@ public:
 
     // Reads every save and table and prepares the progress save for this run; once per run.
     void Init();
+    // The two text tables in a language, and the eight balance tables, as Init reads them.
+    void ReadTextTables(std::int32_t language);
+    void ReadBalanceTables();
 
     AdjustAnalytics AdjustSave;
     LanguageConfigData LanguageConfig;

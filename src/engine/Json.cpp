@@ -1,5 +1,8 @@
 #include "engine/Json.h"
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
 #include <charconv>
 #include <vector>
 
@@ -127,6 +130,19 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     return root;
+}
+
+std::optional<Json> LoadJsonResource(std::string_view path, std::string_view kind) {
+    auto text = Resources::LoadText(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    std::string error;
+    auto document = ParseJson(*text, &error);
+    if (!document) {
+        LogError(Concat(kind, " ", path, " is damaged: ", error));
+    }
+    return document;
 }
 
 std::string WriteJson(const Json& value) {

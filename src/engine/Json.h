@@ -15,6 +15,10 @@ using Json = nlohmann::ordered_json;
 // whole numbers become integers. Returns nullopt (and the reason in `error`) for bad text.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
+// The JSON document of a text resource; nullopt when the resource is missing (silently) or is not
+// JSON (logged, naming the kind of resource: "model", "prefab"...).
+std::optional<Json> LoadJsonResource(std::string_view path, std::string_view kind);
+
 // Writes compact JSON: no indentation, keys in their order, raw numbers verbatim, UTF-8 kept.
 std::string WriteJson(const Json& value);
 

@@ -92,14 +92,8 @@ std::optional<Model> Model::FromJson(const Json& document, std::string_view cont
 
 std::shared_ptr<const Model> Model::Load(std::string_view path) {
     return Resources::Get<Model>(path, [](std::string_view resource) -> std::shared_ptr<const Model> {
-        auto text = Resources::LoadText(resource);
-        if (!text) {
-            return nullptr;
-        }
-        std::string error;
-        auto document = ParseJson(*text, &error);
+        auto document = LoadJsonResource(resource, "model");
         if (!document) {
-            LogError(Concat("model ", resource, " is damaged: ", error));
             return nullptr;
         }
         auto model = FromJson(*document, resource);

@@ -86,14 +86,8 @@ std::optional<Prefab> Prefab::FromJson(const Json& document, std::string_view co
 
 std::shared_ptr<const Prefab> Prefab::Load(std::string_view path) {
     return Resources::Get<Prefab>(path, [](std::string_view resource) -> std::shared_ptr<const Prefab> {
-        auto text = Resources::LoadText(resource);
-        if (!text) {
-            return nullptr;
-        }
-        std::string error;
-        auto document = ParseJson(*text, &error);
+        auto document = LoadJsonResource(resource, "prefab");
         if (!document) {
-            LogError(Concat("prefab ", resource, " is damaged: ", error));
             return nullptr;
         }
         auto prefab = FromJson(*document, resource);

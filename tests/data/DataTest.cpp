@@ -21,16 +21,8 @@ DataTest::~DataTest() {
 
 void DataTest::ReadTables(std::int32_t language) {
     GlobalData& hub = Hub();
-    hub.LanguageConfig.Read(DataFilePath::LanguageConfigData, language);
-    hub.GuideConfig.Read(DataFilePath::GuideConfigData, language);
-    hub.UpgradeConfig.Read(DataFilePath::UpgradeConfigData);
-    hub.PlaneConfig.Read(DataFilePath::PlaneConfigData);
-    hub.LinesConfig.Read(DataFilePath::LineConfigData);
-    hub.ShopBoxConfig.Read(DataFilePath::ShopBoxConfigData);
-    hub.OfflineManagerConfig.Read(DataFilePath::OfflineManagerConfigData);
-    hub.ShopBulidConfig.Read(DataFilePath::ShopBulidingConfigData);
-    hub.TaskConfig.Read(DataFilePath::TaskConfigData);
-    hub.FundConfig.Read(DataFilePath::FundConfigData);
+    hub.ReadTextTables(language);
+    hub.ReadBalanceTables();
 }
 
 std::vector<std::string> DataTest::AnalyticsLines() const {

@@ -16,16 +16,8 @@ class ShippedTables : public GameTest {};
 TEST_F(ShippedTables, EveryTableReadsWithoutAnError) {
     testsupport::LogCapture log;
     GlobalData& hub = GlobalData::Instance();
-    hub.LanguageConfig.Read(DataFilePath::LanguageConfigData, 10);
-    hub.GuideConfig.Read(DataFilePath::GuideConfigData, 10);
-    hub.UpgradeConfig.Read(DataFilePath::UpgradeConfigData);
-    hub.PlaneConfig.Read(DataFilePath::PlaneConfigData);
-    hub.LinesConfig.Read(DataFilePath::LineConfigData);
-    hub.ShopBoxConfig.Read(DataFilePath::ShopBoxConfigData);
-    hub.OfflineManagerConfig.Read(DataFilePath::OfflineManagerConfigData);
-    hub.ShopBulidConfig.Read(DataFilePath::ShopBulidingConfigData);
-    hub.TaskConfig.Read(DataFilePath::TaskConfigData);
-    hub.FundConfig.Read(DataFilePath::FundConfigData);
+    hub.ReadTextTables(10);
+    hub.ReadBalanceTables();
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     EXPECT_FALSE(hub.UpgradeConfig.GetData().empty());
     EXPECT_FALSE(hub.PlaneConfig.GetDataList().empty());
