@@ -60,8 +60,10 @@ public:
     // The corners of the current path in the parent's space, the start first.
     const std::vector<glm::vec3>& Corners() const { return m_Corners; }
 
-    // Called once per arrival, and with each answer to a path request, while `owner` lives.
+    // Called once per arrival while `owner` lives.
     void OnArrived(LifeToken owner, ArrivedCallback callback);
+    // Called with each answer to the agent's path requests (a new way after a rebuild of the
+    // mesh included) while `owner` lives.
     void OnPath(LifeToken owner, PathCallback callback);
 
     void OnEnable() override;
