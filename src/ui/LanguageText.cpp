@@ -8,6 +8,8 @@
 
 void LanguageText::OnEnable() {
     EventManager::Add(GameDefine::UpdateLanguageEvent, this, &LanguageText::OnUpdateLanguage);
+    // A label hidden while the language changed catches up when it shows again.
+    ShowText();
 }
 
 void LanguageText::OnDisable() {
@@ -32,6 +34,6 @@ void LanguageText::ShowText() {
 
 void LanguageText::Configure(const engine::Json& json) {
     engine::ui::fields::ReadEnum(
-        json, "type", m_Type,
+        json, "languageType", m_Type,
         {{"Default", LanguageType::Default}, {"Lower", LanguageType::Lower}, {"Upper", LanguageType::Upper}});
 }
