@@ -2,9 +2,9 @@
 
 #include "audio/AudioManager.h"
 #include "core/DataFilePath.h"
+#include "core/ToolHelper.h"
 #include "data/GameDefine.h"
 #include "engine/Log.h"
-#include "engine/Sprite.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,8 +54,10 @@ void UITipsPanel::Start() {
         m_DescribeText->SetText(m_TipsData.Describe);
     }
     if (m_PropIcon != nullptr) {
-        auto atlas = m_TipsData.PropId != 0 ? engine::SpriteAtlas::Load(DataFilePath::Atlas_Common) : nullptr;
-        auto sprite = atlas ? atlas->GetSprite(std::to_string(m_TipsData.PropId)) : nullptr;
+        auto sprite = m_TipsData.PropId != 0
+                          ? ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Common,
+                                                           std::to_string(m_TipsData.PropId))
+                          : nullptr;
         m_PropIcon->SetSprite(sprite);
         m_PropIcon->Owner()->SetActive(sprite != nullptr);
     }
