@@ -13,6 +13,11 @@
 #include <functional>
 #include <string_view>
 
+class UIFlyPropList;
+namespace engine {
+class GameObject;
+}
+
 // Data: the speed-up button's result handler.
 class UIAddSpeedAttr : public corvel::ui::manager::UIAttr {
 public:
@@ -48,12 +53,12 @@ public:
     UITestAttr() : UIAttr(std::string(Path), std::any(), corvel::ui::manager::LayerDepth::Load) {}
 };
 
-// Data: the HUD's flying-prop list (UIFlyPropList*).
+// Data: the HUD's flying-prop list.
 class UIFundAttr : public corvel::ui::manager::UIAttr {
 public:
     static constexpr std::string_view Path = "UIPrefabs/UIFund/UIFundPanel";
-    explicit UIFundAttr(std::any flyPropList)
-        : UIAttr(std::string(Path), std::move(flyPropList), corvel::ui::manager::LayerDepth::Dailog) {}
+    explicit UIFundAttr(UIFlyPropList* flyPropList)
+        : UIAttr(std::string(Path), flyPropList, corvel::ui::manager::LayerDepth::Dailog) {}
 };
 
 class UIGameAnalyticsAttr : public corvel::ui::manager::UIAttr {
@@ -81,8 +86,8 @@ public:
 class UILoanAttr : public corvel::ui::manager::UIAttr {
 public:
     static constexpr std::string_view Path = "UIPrefabs/UILoan/UILoanPanel";
-    explicit UILoanAttr(std::any upBar)
-        : UIAttr(std::string(Path), std::move(upBar), corvel::ui::manager::LayerDepth::Dailog) {}
+    explicit UILoanAttr(engine::GameObject* upBar)
+        : UIAttr(std::string(Path), upBar, corvel::ui::manager::LayerDepth::Dailog) {}
 };
 
 // Data: the plane id.
@@ -180,12 +185,12 @@ public:
         : UIAttr(std::string(Path), planeId, corvel::ui::manager::LayerDepth::Dailog) {}
 };
 
-// Data: the HUD's flying-prop list (UIFlyPropList*).
+// Data: the HUD's flying-prop list.
 class UITaskAttr : public corvel::ui::manager::UIAttr {
 public:
     static constexpr std::string_view Path = "UIPrefabs/UITask/UITaskPanel";
-    explicit UITaskAttr(std::any flyPropList)
-        : UIAttr(std::string(Path), std::move(flyPropList), corvel::ui::manager::LayerDepth::Dailog) {}
+    explicit UITaskAttr(UIFlyPropList* flyPropList)
+        : UIAttr(std::string(Path), flyPropList, corvel::ui::manager::LayerDepth::Dailog) {}
 };
 
 class UIShortTipsAttr : public corvel::ui::manager::UIAttr {
@@ -218,10 +223,10 @@ public:
         : UIAttr(std::string(Path), part, corvel::ui::manager::LayerDepth::Dailog) {}
 };
 
-// Data: the HUD's flying-prop list (UIFlyPropList*).
+// Data: the HUD's flying-prop list.
 class UIVideoProfitAttr : public corvel::ui::manager::UIAttr {
 public:
     static constexpr std::string_view Path = "UIPrefabs/UIVideoProfit/UIVideoProfitPanel";
-    explicit UIVideoProfitAttr(std::any flyPropList)
-        : UIAttr(std::string(Path), std::move(flyPropList), corvel::ui::manager::LayerDepth::Dailog) {}
+    explicit UIVideoProfitAttr(UIFlyPropList* flyPropList)
+        : UIAttr(std::string(Path), flyPropList, corvel::ui::manager::LayerDepth::Dailog) {}
 };

@@ -75,12 +75,12 @@ TEST(PanelRecords, EachPanelOpensFromItsAssetOnItsLayer) {
         {std::make_shared<UIAssignAttr>(3), "UIPrefabs/UIAssign/UIAssignPanel", LayerDepth::Dailog},
         {std::make_shared<UIDebugAttr>(), "UIPrefabs/UIDebug/UIDebugPanel", LayerDepth::Guide},
         {std::make_shared<UITestAttr>(), "UIPrefabs/UIDebug/UITestPanel", LayerDepth::Load},
-        {std::make_shared<UIFundAttr>(std::any()), "UIPrefabs/UIFund/UIFundPanel", LayerDepth::Dailog},
+        {std::make_shared<UIFundAttr>(nullptr), "UIPrefabs/UIFund/UIFundPanel", LayerDepth::Dailog},
         {std::make_shared<UIGameAnalyticsAttr>(), "UIPrefabs/UIGameAnalytics/UIGameAnalyticsPanel",
          LayerDepth::Dailog},
         {std::make_shared<UIGuideAttr>(0), "UIPrefabs/UIGuide/UIGuidePanel", LayerDepth::Guide},
         {std::make_shared<UILoadingAttr>(), "UIPrefabs/UILoading/UILoadingPanel", LayerDepth::Load},
-        {std::make_shared<UILoanAttr>(std::any()), "UIPrefabs/UILoan/UILoanPanel", LayerDepth::Dailog},
+        {std::make_shared<UILoanAttr>(nullptr), "UIPrefabs/UILoan/UILoanPanel", LayerDepth::Dailog},
         {std::make_shared<UIModifyPerkAttr>(2), "UIPrefabs/UIModifyPerk/UIModifyPerkPanel",
          LayerDepth::Dailog},
         {std::make_shared<UINewGiftAttr>(), "UIPrefabs/UINewGift/UINewGiftPanel", LayerDepth::Dailog},
@@ -102,7 +102,7 @@ TEST(PanelRecords, EachPanelOpensFromItsAssetOnItsLayer) {
         {std::make_shared<UIShopAttr>(4), "UIPrefabs/UIShop/UIShopPanel", LayerDepth::Dailog},
         {std::make_shared<UIShopShowPlaneAttr>(5), "UIPrefabs/UIShop/UIShopShowPlanePanel",
          LayerDepth::Dailog},
-        {std::make_shared<UITaskAttr>(std::any()), "UIPrefabs/UITask/UITaskPanel", LayerDepth::Dailog},
+        {std::make_shared<UITaskAttr>(nullptr), "UIPrefabs/UITask/UITaskPanel", LayerDepth::Dailog},
         {std::make_shared<UIShortTipsAttr>(), "UIPrefabs/UITips/UIShortTipsPanel", LayerDepth::Load},
         {std::make_shared<UITipsAttr>(UICreateTipsData{}), "UIPrefabs/UITips/UITipsPanel",
          LayerDepth::Dailog},
@@ -110,7 +110,7 @@ TEST(PanelRecords, EachPanelOpensFromItsAssetOnItsLayer) {
          LayerDepth::Dailog},
         {std::make_shared<UIUpgradeAttr>(AirportPartData{}), "UIPrefabs/UIUpgrade/UIUpgradePanel",
          LayerDepth::Dailog},
-        {std::make_shared<UIVideoProfitAttr>(std::any()), "UIPrefabs/UIVideoProfit/UIVideoProfitPanel",
+        {std::make_shared<UIVideoProfitAttr>(nullptr), "UIPrefabs/UIVideoProfit/UIVideoProfitPanel",
          LayerDepth::Dailog},
     };
     for (const Case& c : cases) {
@@ -261,7 +261,7 @@ TEST_F(PanelManagerTest, APanelWithoutAnAssetLogsAndHidesNothing) {
     testsupport::LogCapture log;
     auto missing = std::make_shared<UIShopAttr>(0);
     EXPECT_EQ(Manager().ShowPanel(missing), nullptr);
-    EXPECT_EQ(Manager().ShowPanelStack(std::make_shared<UILoanAttr>(std::any())), nullptr);
+    EXPECT_EQ(Manager().ShowPanelStack(std::make_shared<UILoanAttr>(nullptr)), nullptr);
     EXPECT_TRUE(log.Contains("UIPrefabs/UIShop/UIShopPanel"));
     EXPECT_TRUE(log.Contains("UIPrefabs/UILoan/UILoanPanel"));
     EXPECT_TRUE(stacked->Owner()->ActiveSelf()) << "nothing opened over it";

@@ -158,7 +158,7 @@ TEST_F(TipPanelsTest, TheBodyBouncesInAndOkCallsBackThenClosesThroughTheStack) {
 
 TEST_F(TipPanelsTest, ASecondTapWhileClosingLeavesThePanelBeneathAlone) {
     ProvideLoanPanel();
-    auto beneath = std::make_shared<UILoanAttr>(std::any());
+    auto beneath = std::make_shared<UILoanAttr>(nullptr);
     Manager().ShowPanelStack(beneath);
     GameObject* panel = OpenTips(0, "Nothing to buy");
     GameObject* ok = panel->FindChild("Body/Buttons/OkBtn");
