@@ -235,8 +235,7 @@ void UIListView::UpdateContentSize() {
     if (content == nullptr) {
         return;
     }
-    int count = m_VirtualList ? m_ItemCount : static_cast<int>(m_ItemList.size());
-    float length = m_Layout.ContentLength(count);
+    float length = m_Layout.ContentLength(LaidOutCount());
     content->SetSizeDelta(m_Layout.Vertical ? glm::vec2(m_InitialSize.x, length)
                                             : glm::vec2(length, m_InitialSize.y));
 }
@@ -346,8 +345,12 @@ float UIListView::VelocityAlong() const {
     return m_Layout.Vertical ? Velocity().y : -Velocity().x;
 }
 
+int UIListView::LaidOutCount() const {
+    return m_VirtualList ? m_ItemCount : static_cast<int>(m_ItemList.size());
+}
+
 float UIListView::MaxScrollPosition() const {
-    return m_Layout.ContentLength(m_ItemCount) - m_Layout.ViewAlong();
+    return m_Layout.ContentLength(LaidOutCount()) - m_Layout.ViewAlong();
 }
 
 float UIListView::DepthInViewport(const UIBaseListViewItem& item) const {

@@ -90,6 +90,8 @@ private:
     void RenderVirtual(bool force);
     void ShowIndex(int index);
     void OnScrollChanged();
+    // Items the content is sized for: every data index of a virtual list, the live items otherwise.
+    int LaidOutCount() const;
     void UpdateContentSize();
     void LayoutLiveItems();
 
