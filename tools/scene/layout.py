@@ -65,7 +65,6 @@ RESTAURANT_ROOM = Rect(-62, -30, 101, 122)
 SMOKING_ROOM = Rect(30, 62, 80, 94)
 TOILET_ROOM = Rect(30, 62, 94, 108)
 VIP_ROOM = Rect(30, 62, 108, 122)
-OFFICE_BLOCK = Rect(30, 62, 44, 80)       # offices under the control tower: not walkable
 CONCOURSE = Rect(-70, 62, 122, 132)
 
 # --- Airside -------------------------------------------------------------------------------------
@@ -78,8 +77,9 @@ STAND_Z = 151.0                                    # a parked plane's centre
 BRIDGE_OFFSET = -4.0                                # jet bridge runs at x_L + this
 BRIDGE_END_Z = 142.0
 
-# --- Power plant ---------------------------------------------------------------------------------
-POWER_YARD = Rect(70, 104, 44, 80)
+# --- Power plant: the fenced yard beside the ticket hall, in the terminal's front-right corner --------
+POWER_YARD = Rect(30, 62, 44, 80)
+CONTROL_TOWER = (-72.0, 140.0)
 
 # Module origins: the controller objects stand here and their models are built around them.
 MODULE_ROOMS = {
@@ -152,10 +152,11 @@ WALLS = (
     Wall("z", -62, 80, 122),
     Wall("z", -30, 44, 80),
     Wall("z", -30, 80, 122, ((86, 93), (106, 113))),
-    # East: the offices, then smoking room, toilets and VIP lounge off the hall.
+    # East: the power yard's side, then smoking room, toilets and VIP lounge off the hall.
     Wall("z", 30, 44, 80),
+    Wall("x", 80, 30, 62),
     Wall("z", 30, 80, 122, ((84, 90), (96, 100.5), (111, 116))),
-    Wall("z", 62, 44, 132),
+    Wall("z", 62, 80, 132),
     # Between the shops on either side.
     Wall("x", 101, -62, -30),
     Wall("x", 94, 30, 62),

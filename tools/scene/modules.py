@@ -12,15 +12,15 @@ from style import box, slab, cyl, cone, ball, plant, lamp_post, person_icon
 # Each module's colour: floor, accent and the sign's icon.
 THEMES = {
     L.POWER: ("#D8DDE2", S.GOLD),
-    L.SMOKING: ("#D9CFC4", S.STEEL),
-    L.RESTAURANT: ("#F3D2A8", S.ORANGE),
-    L.SUPERMARKET: ("#D6F0C8", S.GREEN),
-    L.VIP: ("#E4D4F7", S.PURPLE),
-    L.TOILET: ("#CDEFF3", S.TEAL),
-    L.TICKET: ("#DCEBFA", S.BLUE),
+    L.SMOKING: ("#D2C5B6", S.STEEL),
+    L.RESTAURANT: ("#F6C48C", S.ORANGE),
+    L.SUPERMARKET: ("#C2EBAE", S.GREEN),
+    L.VIP: ("#D9C2F7", S.PURPLE),
+    L.TOILET: ("#B5ECF2", S.TEAL),
+    L.TICKET: ("#C6E0FA", S.BLUE),
     L.SQUARE: ("#EEE6D6", S.RED),
-    L.WAITING: ("#FFF1DA", S.SKY),
-    L.CHECK: ("#FFF3C4", S.NAVY),
+    L.WAITING: ("#FFE8C2", S.SKY),
+    L.CHECK: ("#FFEFA8", S.NAVY),
     L.AIRPORT: ("#A9B4BE", S.GOLD),
 }
 
@@ -62,8 +62,9 @@ def room_floor(room, color, level, accent):
     if level >= 5:   # a border inlay
         parts.append(slab(0, 0, w - 1.6, d - 1.6, shade(color), y=0.05, thickness=0.02))
         parts.append(slab(0, 0, w - 2.4, d - 2.4, color, y=0.07, thickness=0.02))
-    if level >= 8:   # a runner of the module colour
-        parts.append(slab(0, 0, w - 6, 1.2, accent, y=0.09, thickness=0.02))
+    if level >= 8:   # a second, finer inlay
+        parts.append(slab(0, 0, w - 3.2, d - 3.2, shade(color, 0.94), y=0.09, thickness=0.02))
+        parts.append(slab(0, 0, w - 3.6, d - 3.6, color, y=0.11, thickness=0.02))
     return parts
 
 
@@ -170,8 +171,8 @@ def check_decor(level):
     parts = []
     if level >= 1:   # yellow lane markings on the floor
         for x in L.CHECK_LANE_X:
-            parts.append(slab(x, 0, 3.2, 9.0, "#FFD54F", y=0.05, thickness=0.02))
-            parts.append(slab(x, 0, 2.6, 8.4, "#FFF3C4", y=0.06, thickness=0.02))
+            parts.append(slab(x, 0, 3.2, 9.0, "#FFD54F", y=0.13, thickness=0.02))
+            parts.append(slab(x, 0, 2.6, 8.4, "#FFF3C4", y=0.15, thickness=0.02))
     if level >= 2:   # a guard booth
         parts += [box(-27, 0, 5, 2.2, 2.0, 2.2, S.NAVY), box(-27, 2.0, 5, 2.6, 0.2, 2.6, S.WHITE),
                   box(-25.9, 0.9, 5, 0.05, 0.8, 1.6, S.GLASS, glow=S.GLOW_GLASS)]
@@ -190,7 +191,7 @@ def waiting_decor(level):
     if level >= 2:   # columns
         parts += [cyl(x, 0, z, 0.7, 3.0, S.WHITE) for x in (-23, 23) for z in (-8, 6)]
     if level >= 3:   # carpets under the seats
-        parts += [slab(x, 3.0, 9.5, 5.4, "#BFE3FF", y=0.05, thickness=0.02) for x in (-16, 0, 16)]
+        parts += [slab(x, 3.0, 9.5, 5.4, "#BFE3FF", y=0.13, thickness=0.02) for x in (-16, 0, 16)]
     if level >= 5:   # a clock tower in the middle
         parts += [box(0, 0, -13.5, 0.8, 3.2, 0.8, S.WHITE), cyl(0, 3.2, -13.5, 1.4, 0.3, S.SKY),
                   S.part("cylinder", (0, 3.8, -13.5), (1.2, 0.1, 1.2), S.WHITE, (90, 0, 0))]
@@ -240,7 +241,7 @@ def vip_decor(level):
         parts += [box(12.5, 0, 4.5, 1.2, 1.1, 4.0, S.NAVY), box(12.5, 1.1, 4.5, 1.4, 0.1, 4.2, S.GOLD)]
         parts += [cyl(13.7, 1.0, 3.2 + i * 0.8, 0.25, 0.6, c) for i, c in enumerate((S.GREEN, S.RED, S.GOLD))]
     if level >= 2:   # a thick purple rug
-        parts.append(slab(3.5, 0, 18.0, 11.0, "#CBB2F2", y=0.05, thickness=0.03))
+        parts.append(slab(3.5, 0, 18.0, 11.0, "#CBB2F2", y=0.13, thickness=0.03))
     if level >= 4:   # a chandelier
         parts += [ball(3.5, 3.4, 0.0, 1.0, S.GOLD, S.GLOW_LAMP), cyl(3.5, 3.9, 0.0, 0.05, 0.8, S.GOLD)]
     if level >= 6:   # a piano
@@ -318,7 +319,7 @@ def power_decor(level):
     if level >= 3:   # transformers
         parts += [box(x, 0, 5.5, 2.0, 2.0, 1.6, S.GREY) for x in (-14, -11)]
     if level >= 5:   # a cooling tower
-        parts += [cyl(12, 0, -13.5, 5.0, 6.0, S.SILVER), cyl(12, 6, -13.5, 4.2, 0.4, S.WHITE)]
+        parts += [cyl(12.5, 0, -15, 5.0, 6.0, S.SILVER), cyl(12.5, 6, -15, 4.2, 0.4, S.WHITE)]
     if level >= 7:   # solar panels
         parts += [S.part("box", (x, 0.9, -14.5), (2.6, 0.1, 1.8), S.NAVY, (-25, 0, 0), S.GLOW_SCREEN) for x in (-14, -10.5, -7, -3.5)]
     if level >= 9:   # a wind turbine

@@ -72,7 +72,7 @@ def smoking_sofa(index):
         [box(2.8, 0, 0, 0.8, 0.6, 0.8, S.WOOD), cyl(2.8, 0.6, 0, 0.4, 0.1, S.DARK)],
         [box(x, 0.5, 0.05, 0.7, 0.35, 0.3, S.PINK) for x in (-1.6, 1.6)],
         [cyl(-2.9, 0, 0, 0.1, 1.8, S.DARK), cone(-2.9, 1.8, 0, 0.7, 0.5, S.CREAM, S.GLOW_LAMP)],
-        [box(0, 0.05, 0, 5.4, 0.02, 1.6, S.NAVY)],
+        [box(0, 0.16, 0, 5.4, 0.02, 1.6, S.NAVY)],
     ]
 
 
@@ -84,7 +84,7 @@ def order_counter():
         [box(-1.5, 1.2, 0.3, 0.5, 0.7, 0.5, S.SILVER), cyl(-1.5, 1.9, 0.3, 0.3, 0.1, S.DARK)],
         [box(0, 2.95, 1.2, 3.2, 0.5, 0.15, S.GOLD, glow=S.GLOW_LAMP)],
         [ball(x, 1.45, -0.3, 0.35, c) for x, c in ((-0.3, S.PINK), (0.3, S.GREEN))],
-        [box(0, 0.05, -1.0, 3.8, 0.02, 1.0, S.RED)],
+        [box(0, 0.16, -1.0, 3.8, 0.02, 1.0, S.RED)],
         [box(-1.8, 0, 0, 0.1, 1.1, 1.0, S.GOLD), box(1.8, 0, 0, 0.1, 1.1, 1.0, S.GOLD)],
     ]
 
@@ -149,7 +149,7 @@ def shelf(pid):
         features.append([box(0, 0.3, -0.55, 6.2, 1.5, 0.04, S.GLASS, glow=S.GLOW_GLASS)])
     features.append([box(0, 1.6, 0.45, 6.4, 0.8, 0.15, colour), box(0, 1.6, 0, 6.4, 0.06, 1.1, colour)] + row(1.66, 7, 2))
     features.append([box(0, 2.5, 0.4, 3.0, 0.6, 0.1, goods[0], glow=S.GLOW_LAMP)])
-    features.append([box(0, 0.05, -1.0, 6.4, 0.02, 0.8, goods[1])])
+    features.append([box(0, 0.16, -1.0, 6.4, 0.02, 0.8, goods[1])])
     if pid == 7:
         features.append([box(0, 2.4, 0.45, 6.6, 0.12, 0.2, S.GOLD)])
     return features
@@ -160,7 +160,7 @@ def vip_reception():
         [box(0, 0, 0, 3.8, 1.1, 1.0, S.PURPLE), box(0, 1.1, 0, 4.0, 0.1, 1.2, S.GOLD), box(1.2, 1.2, 0.1, 0.5, 0.4, 0.06, S.DARK, glow=S.GLOW_SCREEN)],
         [box(0, 0, 1.3, 4.0, 2.4, 0.2, S.NAVY), box(0, 1.4, 1.18, 1.0, 0.8, 0.05, S.GOLD)],
         [cyl(-1.4, 1.2, 0, 0.3, 0.4, S.SKY), ball(-1.4, 1.75, 0, 0.5, S.PINK)],
-        [box(0, 0.05, -1.1, 4.2, 0.02, 1.2, S.RED)],
+        [box(0, 0.16, -1.1, 4.2, 0.02, 1.2, S.RED)],
         [cyl(x, 0, -1.2, 0.15, 1.0, S.GOLD) for x in (-2.2, 2.2)],
         [ball(0, 3.0, 1.2, 0.5, S.GOLD, S.GLOW_LAMP)],
         [box(0, 2.5, 1.3, 4.2, 0.15, 0.3, S.GOLD)],
@@ -173,7 +173,7 @@ def armchair_corner(index):
     return [
         [cyl(0, 0, 0, 1.4, 0.5, S.WOOD)] + seat_chairs(seats, slot, S.VIOLET, style="sofa"),
         [cyl(0, 0.5, 0, 0.3, 0.3, S.WHITE), ball(0, 0.95, 0, 0.45, S.GOLD)],
-        [cyl(0, 0.05, 0, 4.6, 0.02, S.PINK)],
+        [cyl(0, 0.16, 0, 4.6, 0.02, S.PINK)],
         [cyl(2.3, 0, 2.3, 0.1, 1.8, S.GOLD), cone(2.3, 1.8, 2.3, 0.8, 0.5, S.CREAM, S.GLOW_LAMP)],
         plant(-2.3, -2.3),
         [cyl(0, 0.5, 0, 1.5, 0.04, S.GOLD)],
@@ -194,7 +194,7 @@ def restroom_block():
         [box(0, 2.2, 0, 3 * w + 0.1, 0.15, d + 0.1, S.TEAL)],
         [ball((j - 1) * w, 2.55, -d / 2, 0.3, S.GREEN if j % 2 else S.SKY, S.GLOW_LAMP) for j in range(3)],
         [box((j - 1) * w + 0.6, 0.4, 0.6, 0.4, 0.4, 0.4, S.SILVER) for j in range(3)],
-        [box(0, 0.05, -d / 2 - 0.8, 3 * w, 0.02, 1.2, S.TEAL)],
+        [box(0, 0.16, -d / 2 - 0.8, 3 * w, 0.02, 1.2, S.TEAL)],
         [plant(1.5 * w + 0.45, -d / 2 - 0.4, scale=0.7)],
     ]
 
@@ -212,7 +212,7 @@ def ticket_counter():
         S.crowd_barrier(-1.0, -1.0, -1.0, -6.0) + S.crowd_barrier(1.0, -1.0, 1.0, -6.0),
         plant(2.6, 1.4, scale=0.9),
         [box(0, 2.6, 2.2, 5.2, 0.15, 0.35, S.GOLD)],
-        [box(0, 0.05, -3.5, 2.0, 0.02, 6.0, S.SKY)],
+        [box(0, 0.16, -3.5, 2.0, 0.02, 6.0, S.SKY)],
     ]
 
 
@@ -227,7 +227,7 @@ def screening_lane():
         S.crowd_barrier(-1.0, -2.0, -1.0, -5.6) + S.crowd_barrier(1.0, -2.0, 1.0, -5.6),
         [box(-0.95, 0, 0, 0.3, 2.35, 0.65, S.NAVY), box(0.95, 0, 0, 0.3, 2.35, 0.65, S.NAVY)],
         [box(2.1, 1.7, 0, 1.0, 0.3, 1.2, S.SKY)],
-        [box(0, 0.05, 2.2, 2.0, 0.02, 2.8, S.GREEN)],
+        [box(0, 0.16, 2.2, 2.0, 0.02, 2.8, S.GREEN)],
     ]
 
 
@@ -239,7 +239,7 @@ def bus_stop():
         [box(-2.8, 0.6, 0.3, 0.1, 1.6, 1.2, S.WHITE, glow=S.GLOW_SCREEN)],
         [box(0, 2.6, 0.3, 6.4, 0.15, 2.3, S.BLUE)],
         [ball(x, 2.3, 0.3, 0.25, S.CREAM, S.GLOW_LAMP) for x in (-2, 0, 2)],
-        [box(0, 0.05, -1.0, 9.0, 0.02, 0.3, S.GOLD)],
+        [box(0, 0.16, -1.0, 9.0, 0.02, 0.3, S.GOLD)],
         [box(0, 2.75, 0.3, 7.0, 0.2, 2.6, S.GOLD)],
     ]
 
@@ -280,10 +280,10 @@ def seat_row(group, pid):
     return [
         seat_chairs(seats, slot, colour, style=style) + [box(0, 0, z, length, 0.12, 0.3, S.STEEL) for z in (1.5, -1.5)],
         [box(x, 0, z, 0.12, 0.7, 0.7, S.STEEL) for x in (-length / 2, length / 2) for z in (1.5, -1.5)],
-        [box(0, 0.45, z, length, 0.06, 0.7, S.WHITE) for z in (1.5, -1.5)] if group < 3 else [box(0, 0.05, 0, length, 0.02, 4.2, S.CREAM)],
+        [box(0, 0.45, z, length, 0.06, 0.7, S.WHITE) for z in (1.5, -1.5)] if group < 3 else [box(0, 0.16, 0, length, 0.02, 4.2, S.CREAM)],
         plant(length / 2 + 0.6, 0, scale=0.9) + plant(-length / 2 - 0.6, 0, scale=0.9),
         [box(0, 0, 0, length - 1.0, 0.4, 0.5, S.WOOD)] if group >= 3 else [cyl(length / 2 + 0.6, 0, 1.6, 0.5, 0.8, S.DARK)],
-        [box(0, 0.05, z, length, 0.02, 1.2, colour) for z in (1.5, -1.5)],
+        [box(0, 0.16, z, length, 0.02, 1.2, colour) for z in (1.5, -1.5)],
     ]
 
 
@@ -293,7 +293,7 @@ def departure_board():
         [box(0, 2.3 + 0.3 * i, -0.12, 3.2, 0.12, 0.02, c, glow=S.GLOW_LAMP) for i, c in enumerate((S.GOLD, S.WHITE, S.GREEN, S.WHITE))],
         [box(0, 3.7, 0, 3.8, 0.3, 0.25, S.SKY)],
         [box(x, 0, 0, 0.3, 2.0, 0.3, S.STEEL) for x in (-1.6, 1.6)] + [box(0, 2.0, 0, 6.0, 1.6, 0.2, S.DARK, glow=S.GLOW_SCREEN)],
-        [ball(-2.7, 3.2, -0.15, 0.35, S.GOLD, S.GLOW_LAMP), box(0, 0.05, -0.8, 6.0, 0.02, 1.0, S.SKY)],
+        [ball(-2.7, 3.2, -0.15, 0.35, S.GOLD, S.GLOW_LAMP), box(0, 0.16, -0.8, 6.0, 0.02, 1.0, S.SKY)],
     ]
 
 
@@ -399,6 +399,6 @@ def pad(features):
         zs += [p["position"][2] - size[2] / 2, p["position"][2] + size[2] / 2]
     x0, x1, z0, z1 = min(xs), max(xs), min(zs), max(zs)
     cx, cz, w, d = (x0 + x1) / 2, (z0 + z1) / 2, min(x1 - x0, 12), min(z1 - z0, 12)
-    return [slab(cx, cz, w + 0.4, d + 0.4, "#FFFFFF", y=0.02, thickness=0.03),
-            slab(cx, cz, w, d, "#DCE3EA", y=0.04, thickness=0.03),
-            slab(cx, cz, 1.2, 0.3, S.GREEN, y=0.07, thickness=0.03), slab(cx, cz, 0.3, 1.2, S.GREEN, y=0.07, thickness=0.03)]
+    return [slab(cx, cz, w + 0.4, d + 0.4, "#FFFFFF", y=0.16, thickness=0.03),
+            slab(cx, cz, w, d, "#DCE3EA", y=0.18, thickness=0.03),
+            slab(cx, cz, 1.2, 0.3, S.GREEN, y=0.21, thickness=0.03), slab(cx, cz, 0.3, 1.2, S.GREEN, y=0.21, thickness=0.03)]

@@ -107,13 +107,17 @@ def terminal_shell(writer):
         parts += [box(cx, 0, 66, 4.0, 0.7, 14.0, S.STEEL), box(cx, 0.7, 66, 3.0, 0.08, 13.0, S.DARK)]
         parts += [box(cx + dx, 0.78, z, 0.6, 0.4, 0.8, c) for dx, z, c in ((-0.8, 61, S.RED), (0.8, 65, S.BLUE), (-0.8, 70, S.GOLD))]
     parts += [box(-50, 2.4, 44.6, 6, 1.0, 0.2, S.GREEN, glow=S.GLOW_LAMP)]
-    # Offices and the control tower.
-    office = L.OFFICE_BLOCK
-    parts += [box(office.cx, 0, office.cz, office.w - 0.4, 4.5, office.d - 0.4, "#EAF2F8"),
-              box(office.cx, 4.5, office.cz, office.w, 0.4, office.d, S.SKY)]
-    parts += [box(office.x0 + 3 + i * 4, 1.5, office.z0 - 0.05, 2.4, 1.6, 0.1, S.GLASS, glow=S.GLOW_GLASS) for i in range(7)]
-    tx, tz = 52.0, 70.0
-    parts += [cyl(tx, 4.9, tz, 3.0, 14.0, S.WHITE), cyl(tx, 18.9, tz, 6.4, 0.6, S.SILVER),
+    # Arrivals hall: car rental desks, benches, a coffee kiosk and plants.
+    parts += [box(-67.5, 0, z, 1.2, 1.1, 3.0, c) for z, c in ((50, S.ORANGE), (55, S.GREEN), (60, S.BLUE))]
+    parts += [box(-68.6, 1.2, z, 0.2, 1.0, 2.6, S.WHITE) for z in (50, 55, 60)]
+    parts += [box(-50, 0, z, 5.0, 0.45, 0.8, S.SKY) for z in (52, 76)]
+    parts += [cyl(-35, 0, 74, 2.4, 1.1, S.WOOD), cyl(-35, 1.1, 74, 2.6, 0.1, S.WHITE), cyl(-35, 1.2, 74, 0.2, 1.6, S.WHITE),
+              cone(-35, 2.8, 74, 3.2, 0.8, S.RED)]
+    for x, z in ((-33, 47), (-67.5, 77), (-33, 60)):
+        parts += S.plant(x, z, scale=1.2)
+    # The control tower at the apron's west corner.
+    tx, tz = L.CONTROL_TOWER
+    parts += [cyl(tx, 0, tz, 4.0, 1.2, S.SILVER), cyl(tx, 0, tz, 3.0, 18.9, S.WHITE), cyl(tx, 18.9, tz, 6.4, 0.6, S.SILVER),
               cyl(tx, 19.5, tz, 6.0, 2.6, S.GLASS, glow=S.GLOW_GLASS), cyl(tx, 22.1, tz, 6.8, 0.5, S.NAVY),
               cyl(tx, 22.6, tz, 0.2, 3.0, S.STEEL), ball(tx, 25.8, tz, 0.6, S.RED, S.GLOW_RED)]
     return writer.model("Prefabs/Scenery/Terminal", parts)
@@ -333,7 +337,8 @@ def collider_box(name, x0, x1, z0, z1, y0, y1):
 def walkable_floors():
     floors = [("CityPavement", L.CITY_PAVEMENT), ("Crossing", L.CROSSING), ("Sidewalk", L.SIDEWALK),
               ("Square", L.Rect(L.SQUARE_AREA.x0, L.SQUARE_AREA.x1, L.SQUARE_AREA.z0 - 0.5, L.SQUARE_AREA.z1 + 0.5)),
-              ("Terminal", L.TERMINAL)]
+              ("TerminalFront", L.Rect(L.TERMINAL.x0, L.POWER_YARD.x0, L.TERMINAL.z0, L.POWER_YARD.z1)),
+              ("Terminal", L.Rect(L.TERMINAL.x0, L.TERMINAL.x1, L.POWER_YARD.z1, L.TERMINAL.z1))]
     for line, x in L.LINE_X.items():
         bx = x + L.BRIDGE_OFFSET
         floors.append((f"Bridge{line}", L.Rect(bx - 1.5, bx + 1.5, 131.5, L.BRIDGE_END_Z)))
@@ -349,8 +354,7 @@ def obstacle_boxes():
                 boxes.append((f"Wall{i}_{j}", a, b, wall.at - half, wall.at + half))
             else:
                 boxes.append((f"Wall{i}_{j}", wall.at - half, wall.at + half, a, b))
-    o = L.OFFICE_BLOCK
-    boxes.append(("Offices", o.x0, o.x1, o.z0, o.z1))
+    boxes.append(("ControlTower", L.CONTROL_TOWER[0] - 1.5, L.CONTROL_TOWER[0] + 1.5, L.CONTROL_TOWER[1] - 1.5, L.CONTROL_TOWER[1] + 1.5))
     for cx in (-58, -42):
         boxes.append((f"Carousel{cx}", cx - 2, cx + 2, 59, 73))
     return boxes

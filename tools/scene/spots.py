@@ -17,7 +17,7 @@ def _slot(module, pid, index, x, z, yaw=0.0):
 
 
 # Power plant: four generator pads in two rows, the control house behind them.
-for i, (x, z) in enumerate(((79, 51), (95, 51), (79, 63), (95, 63))):
+for i, (x, z) in enumerate(((39, 52), (53, 52), (39, 63.5), (53, 63.5))):
     _slot(L.POWER, 1, i, x, z)
 
 # Smoking room: ashtray benches along the south wall, sofas along the north wall.
