@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+
+// The badge above a passenger's head (an angry face when it gives up). Shown, it hides itself
+// again after 10 seconds of game time; while shown it faces the main camera.
+class PeopleEmoji : public engine::Component {
+public:
+    static constexpr double ShowSeconds = 10.0;
+
+    void Show(bool state);
+
+    void LateUpdate() override;
+
+private:
+    engine::Sequence HideLater();
+
+    engine::SequenceHandle m_HideSequence;
+};
