@@ -1,0 +1,271 @@
+#include "construction/CameraController.h"
+
+#include "construction/ConfigFields.h"
+#include "core/EventManager.h"
+#include "data/SharedRecords.h"
+#include "engine/FollowCamera.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/JsonFields.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace {
+
+void ReadRange(const engine::Json& fields, std::string_view key, CameraController::Range& range) {
+    if (auto it = fields.find(key); it != fields.end() && it->is_object()) {
+        engine::ui::fields::Read(*it, "max", range.max);
+        engine::ui::fields::Read(*it, "min", range.min);
+    }
+}
+
+// The screen height of a marker in pixels from the bottom: a UI object's rectangle, else where the
+// main camera sees the object.
+float ScreenHeightOf(const engine::GameObject& marker) {
+    if (marker.GetComponent<engine::ui::RectTransform>() != nullptr) {
+        return engine::ui::ScreenCenterOf(marker).y;
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->WorldToScreenPoint(marker.Position()).y : marker.Position().y;
+}
+
+} // namespace
+
+void CameraController::Configure(const engine::Json& fields) {
+    engine::ui::fields::Read(fields, "moveSpeed", moveSpeed);
+    ReadRange(fields, "moveRangeX", moveRangeX);
+    ReadRange(fields, "moveRangeZ", moveRangeZ);
+    engine::ui::fields::Read(fields, "zoomSpeed", zoomSpeed);
+    engine::ui::fields::Read(fields, "zoomSmoothing", zoomSmoothing);
+    ReadRange(fields, "zoomRange", zoomRange);
+    engine::ui::fields::Read(fields, "m_ScreenTarget", m_ScreenTargetPath);
+    engine::ui::fields::Read(fields, "m_WorldTarget", m_WorldTargetPath);
+}
+
+void CameraController::Awake() {
+    m_VirtualCamera = Owner()->GetComponent<engine::FollowCamera>();
+    if (m_VirtualCamera == nullptr) {
+        m_VirtualCamera = Owner()->AddComponent<engine::FollowCamera>();
+    }
+    engine::Camera* camera = Owner()->GetComponent<engine::Camera>();
+    if (camera == nullptr) {
+        camera = engine::Camera::Main();
+    }
+    if (camera != nullptr) {
+        m_Rig = std::make_unique<RenderCameraRig>(*camera);
+        m_VirtualCamera->SetRig(m_Rig.get());
+    } else {
+        engine::LogError("CameraController: there is no camera to drive");
+    }
+    m_VirtualCamera->SetSoftZone(glm::vec2(static_cast<float>(m_SolfZone) * 0.1f));
+    m_ScreenTarget = construction::ResolveConfigured(*Owner(), m_ScreenTargetPath, "CameraController");
+    if (engine::GameObject* start =
+            construction::ResolveConfigured(*Owner(), m_WorldTargetPath, "CameraController")) {
+        SetFocus(start->Position());
+    }
+    EventManager::Add(GameDefine::CameraMoveShowEvent, this, &CameraController::OnCameraMoveShow);
+    EventManager::Add(GameDefine::CameraMoveResetEvent, this, &CameraController::OnCameraMoveReset);
+}
+
+void CameraController::OnDestroy() {
+    EventManager::Remove(GameDefine::CameraMoveShowEvent, this, &CameraController::OnCameraMoveShow);
+    EventManager::Remove(GameDefine::CameraMoveResetEvent, this, &CameraController::OnCameraMoveReset);
+    if (m_VirtualCamera != nullptr && !m_VirtualCamera->IsDestroyed()) {
+        m_VirtualCamera->SetRig(nullptr);
+    }
+}
+
+void CameraController::Start() {
+    const float height = static_cast<float>(engine::ui::Screen::Size().y);
+    if (m_ScreenTarget != nullptr && height > 0.0f) {
+        m_TransposerScreen = 1.0f - ScreenHeightOf(*m_ScreenTarget) / height;
+    }
+    m_VirtualCamera->SetScreenY(0.5f);
+    m_VirtualCamera->SetOrthographicSize(StartSize);
+    m_OldZoom = StartSize;
+    m_ZoomTarget = StartSize;
+}
+
+glm::vec3 CameraController::Focus() const {
+    return m_VirtualCamera->Focus();
+}
+
+float CameraController::OrthographicSize() const {
+    return m_VirtualCamera->OrthographicSize();
+}
+
+void CameraController::SetFocus(glm::vec3 focus) {
+    m_VirtualCamera->SetFocus(focus);
+}
+
+void CameraController::SetSoltZone(int value) {
+    if (value == m_SolfZone) {
+        return;
+    }
+    m_SolfZone = value;
+    m_VirtualCamera->SetSoftZone(glm::vec2(static_cast<float>(value) * 0.1f));
+}
+
+bool CameraController::IsOverControl(glm::vec2 screenPoint) {
+    if (engine::ui::EventSystem::Current() == nullptr) {
+        return false;
+    }
+    const auto hits = engine::ui::EventSystem::RaycastAll(screenPoint);
+    return std::any_of(hits.begin(), hits.end(),
+                       [](const engine::ui::RaycastResult& hit) { return hit.Tag == ControlTag; });
+}
+
+void CameraController::Update() {
+    if (m_IsDoTweenMove) {
+        return;
+    }
+    // Dragging and pinching last as long as a finger is down.
+    if (engine::Input::TouchCount() == 0) {
+        m_IsDrag = false;
+        m_IsZoom = false;
+    }
+    HandleTouches();
+}
+
+void CameraController::HandleTouches() {
+    using engine::Input;
+    const glm::vec2 delta = Input::TouchCount() > 0 ? Input::GetTouch(0).DeltaPosition : glm::vec2(0.0f);
+    float zoom = 0.0f;
+    if (Input::TouchCount() >= 2) {
+        const engine::Touch first = Input::GetTouch(0);
+        const engine::Touch second = Input::GetTouch(1);
+        if (IsOverControl(first.Position) || IsOverControl(second.Position)) {
+            return;
+        }
+        if (second.Phase == engine::TouchPhase::Began) {
+            m_PreviousTouches = {first, second};
+            return;
+        }
+        const float now = glm::distance(first.Position, second.Position);
+        const float before = glm::distance(m_PreviousTouches[0].Position, m_PreviousTouches[1].Position);
+        zoom = (now - before) * PinchRatio;
+        m_PreviousTouches = {first, second};
+        m_IsZoom = true;
+    } else {
+        const glm::vec2 position = Input::MousePosition();
+        if (Input::GetMouseButtonDown(0)) {
+            if (IsOverControl(position)) {
+                return;
+            }
+            m_IsZoom = false;
+            m_IsDrag = false;
+            m_IsPress = true;
+            m_Offset = delta;
+        } else if (Input::GetMouseButton(0) && m_IsPress) {
+            if (IsOverControl(position)) {
+                return;
+            }
+            if (glm::distance(delta, m_Offset) >= DragStart) {
+                m_IsDrag = true;
+                SetSoltZone(1);
+                Pan(delta);
+            }
+        }
+        if (Input::GetMouseButtonUp(0)) {
+            m_IsPress = false;
+        }
+        // The mouse wheel stands in for a pinch on the desktop.
+        zoom = Input::PinchDelta() * PinchRatio;
+        if (zoom != 0.0f) {
+            m_IsZoom = true;
+        }
+    }
+    Zoom(zoom);
+}
+
+void CameraController::Pan(glm::vec2 delta) {
+    const float k = SpeedRatio * moveSpeed * 0.005f;
+    const glm::quat rotation = m_Rig ? m_Rig->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    glm::vec3 focus = Focus() - (k * delta.y * up + k * delta.x * right);
+    focus.y = 0.0f;
+    focus.x = std::clamp(focus.x, moveRangeX.min, moveRangeX.max);
+    focus.z = std::clamp(focus.z, moveRangeZ.min, moveRangeZ.max);
+    SetFocus(focus);
+}
+
+void CameraController::Zoom(float zoom) {
+    if (zoom == 0.0f) {
+        return;
+    }
+    SetSoltZone(0);
+    m_ZoomTarget = std::clamp(m_ZoomTarget - zoomSpeed * zoom, zoomRange.min, zoomRange.max);
+    const float fraction = std::clamp(engine::Time::DeltaTime() * zoomSmoothing, 0.0f, 1.0f);
+    m_VirtualCamera->SetOrthographicSize(glm::mix(OrthographicSize(), m_ZoomTarget, fraction));
+}
+
+void CameraController::MoveTo(const glm::vec3& pos, float screen, float time, MoveCall callback) {
+    m_MoveToCall = std::move(callback);
+    m_IsDoTweenMove = true;
+    m_VirtualCamera->GlideTo(pos, screen,
+                             {.Seconds = time, .Easing = engine::Ease::OutQuad, .UnscaledTime = true}, Life(),
+                             [this] {
+                                 m_IsDoTweenMove = false;
+                                 SetSoltZone(1);
+                                 MoveCall arrived = std::move(m_MoveToCall);
+                                 m_MoveToCall = nullptr;
+                                 if (arrived) {
+                                     arrived();
+                                 }
+                             });
+}
+
+void CameraController::ZoomTo(float size, float time) {
+    m_ZoomTarget = size;
+    m_VirtualCamera->ZoomTo(size, {.Seconds = time, .Easing = engine::Ease::OutQuad});
+}
+
+void CameraController::SetFollow(engine::GameObject* target) {
+    if (m_FollowLife.IsAlive() && m_Follow != nullptr && target != nullptr) {
+        return;
+    }
+    m_Follow = target;
+    m_FollowLife = target ? target->Life() : engine::LifeToken();
+    m_VirtualCamera->SetFollow(target);
+}
+
+void CameraController::OnCameraMoveShow(const std::any& arg) {
+    const auto* data = std::any_cast<CameraTargetData>(&arg);
+    if (data == nullptr || m_IsDrag || m_IsZoom) {
+        return;
+    }
+    if (data->PartData.Module != m_AirportModule) {
+        m_OldPoint = Focus();
+        m_OldZoom = OrthographicSize();
+        m_AirportModule = data->PartData.Module;
+    }
+    m_IsDoTweenMove = true;
+    SetSoltZone(0);
+    MoveTo(data->Point, m_TransposerScreen, m_MoveTime, nullptr);
+    ZoomTo(data->Size, m_MoveTime);
+    EventManager::Send(GameDefine::OpenUpgradeUiEvent, std::any(CameraTargetData(*data)));
+}
+
+void CameraController::OnCameraMoveReset(const std::any& arg) {
+    const auto* back = std::any_cast<bool>(&arg);
+    // Without a remembered view (no selection since the last return) there is nowhere to go back to.
+    if (back != nullptr && *back && m_OldZoom > 0.0f) {
+        m_IsDoTweenMove = true;
+        SetSoltZone(0);
+        MoveTo(m_OldPoint, 0.5f, m_MoveTime, nullptr);
+        ZoomTo(m_OldZoom, m_MoveTime);
+        m_OldZoom = 0.0f;
+        m_OldPoint = glm::vec3(0.0f);
+    } else {
+        m_IsDoTweenMove = false;
+    }
+    m_AirportModule = GameDefine::AirportModule::NullModule;
+    EventManager::Send(GameDefine::CloseUpgradeUIEvent, std::any(GameDefine::AirportModule::NullModule));
+}

@@ -1,0 +1,110 @@
+#include "construction/UIPartLoadingTimeController.h"
+
+#include "construction/ConfigFields.h"
+#include "construction/PartTimePointController.h"
+#include "construction/SceneCamera.h"
+#include "core/EventManager.h"
+#include "engine/Log.h"
+#include "engine/Prefab.h"
+#include "engine/ui/JsonFields.h"
+
+namespace {
+
+bool SameSpot(const AirportPartTime& a, const AirportPartTime& b) {
+    return a.Module == b.Module && a.Id == b.Id && a.Index == b.Index && a.SubIndex == b.SubIndex;
+}
+
+} // namespace
+
+void UIPartLoadingTimeController::Configure(const engine::Json& fields) {
+    engine::ui::fields::Read(fields, "m_MainCamera", m_MainCameraPath);
+    engine::ui::fields::Read(fields, "m_PartTimePointController", m_PartTimePointControllerPath);
+    engine::ui::fields::Read(fields, "m_PartLoadingTimeTemplate", m_PartLoadingTimeTemplate);
+}
+
+void UIPartLoadingTimeController::Awake() {
+    if (auto* object = construction::ResolveConfigured(*Owner(), m_PartTimePointControllerPath,
+                                                       "UIPartLoadingTimeController")) {
+        m_PartTimePointController = object->GetComponent<PartTimePointController>();
+    }
+    EventManager::Add(GameDefine::AddSpeedTimeEvent, this, &UIPartLoadingTimeController::OnAddSpeedTime);
+}
+
+void UIPartLoadingTimeController::OnDestroy() {
+    EventManager::Remove(GameDefine::AddSpeedTimeEvent, this, &UIPartLoadingTimeController::OnAddSpeedTime);
+}
+
+bool UIPartLoadingTimeController::IsSpeedUpModule(GameDefine::AirportModule module) {
+    return module == GameDefine::AirportModule::CheckModule ||
+           module == GameDefine::AirportModule::TicketModule;
+}
+
+UIPartLoadingTime* UIPartLoadingTimeController::FindBar(const AirportPartTime& part) const {
+    for (const PartLoadingTime& bar : m_PartLoadingTimeList) {
+        if (SameSpot(bar.PartTimeData, part)) {
+            return bar.PartTime;
+        }
+    }
+    return nullptr;
+}
+
+UIPartLoadingTime* UIPartLoadingTimeController::CreateBar(const AirportPartTime& part) {
+    engine::GameObject* target =
+        m_PartTimePointController ? m_PartTimePointController->FindTargetPoint(part) : nullptr;
+    if (target == nullptr) {
+        return nullptr;
+    }
+    engine::GameObject* object = engine::Prefab::Instantiate(m_PartLoadingTimeTemplate, Owner());
+    auto* bar = object ? object->GetComponent<UIPartLoadingTime>() : nullptr;
+    if (bar == nullptr) {
+        engine::LogError(engine::Concat("UIPartLoadingTimeController: the bar template \"",
+                                        m_PartLoadingTimeTemplate,
+                                        "\" is missing or has no UIPartLoadingTime; services cannot end"));
+        if (object != nullptr) {
+            engine::GameObject::Destroy(object);
+        }
+        return nullptr;
+    }
+    object->SetName(object->Name() + std::to_string(m_Index++));
+    bar->Init(construction::FindSceneCamera(*Owner(), m_MainCameraPath, "UIPartLoadingTimeController"),
+              target);
+    m_PartLoadingTimeList.push_back({part, bar});
+    return bar;
+}
+
+void UIPartLoadingTimeController::Show(const AirportPartTime& part, PeoplePlayer* player, int index,
+                                       UIPartLoadingTime::HideCall callback) {
+    UIPartLoadingTime* bar = FindBar(part);
+    if (bar == nullptr) {
+        bar = CreateBar(part);
+    }
+    if (bar == nullptr) {
+        return;
+    }
+    const float wait = m_IsAddSpeed && IsSpeedUpModule(part.Module) ? SpeedUpWaitTime : part.WaitTime;
+    bar->Show(wait, player, index, std::move(callback));
+}
+
+void UIPartLoadingTimeController::Hide(GameDefine::AirportModule module) {
+    for (const PartLoadingTime& bar : m_PartLoadingTimeList) {
+        if (bar.PartTimeData.Module == module) {
+            bar.PartTime->Hide();
+        }
+    }
+}
+
+void UIPartLoadingTimeController::OnAddSpeedTime(const std::any& arg) {
+    const auto* on = std::any_cast<bool>(&arg);
+    if (on == nullptr) {
+        return;
+    }
+    m_IsAddSpeed = *on;
+    if (!m_IsAddSpeed) {
+        return;
+    }
+    for (const PartLoadingTime& bar : m_PartLoadingTimeList) {
+        if (IsSpeedUpModule(bar.PartTimeData.Module)) {
+            bar.PartTime->SetWaitTime(SpeedUpWaitTime);
+        }
+    }
+}
