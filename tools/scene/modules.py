@@ -24,9 +24,9 @@ THEMES = {
     L.AIRPORT: ("#A9B4BE", S.GOLD),
 }
 
-# Which side of each terminal room faces the hall: the sign hangs over that doorway.
-SIGN_SIDE = {L.SMOKING: (-1, 0), L.TOILET: (-1, 0), L.VIP: (-1, 0),
-             L.RESTAURANT: (1, 0), L.SUPERMARKET: (1, 0), L.TICKET: (0, -1), L.CHECK: (0, -1)}
+# Where each room's sign stands (local x, z): beside the doorway to the hall, facing the camera.
+SIGN_SPOT = {L.SMOKING: (-13.5, 0.5), L.TOILET: (-13.5, -0.5), L.VIP: (-13.5, 1.5),
+             L.RESTAURANT: (13.5, -4.5), L.SUPERMARKET: (13.5, 4.0), L.TICKET: (-5.0, -7.8), L.CHECK: (-12.0, -1.0)}
 
 
 def icon(module, x, y, z):
@@ -97,20 +97,13 @@ def wall_dressing(room, accent, level):
 
 
 def room_sign(module, room, accent, level):
-    side = SIGN_SIDE.get(module)
-    if side is None:
+    spot = SIGN_SPOT.get(module)
+    if spot is None:
         return []
-    sx, sz = side
-    x = sx * (room.w / 2 - 1.2)
-    z = sz * (room.d / 2 - 1.2)
+    x, z = spot
     width = 2.6 if level < 7 else 3.4
-    parts = [cyl(x - sx * 0.3, 0, z - sz * 0.3, 0.15, 3.1, S.DARK)]
-    if sx:   # on a side wall: the board faces the hall across X, so turn it
-        parts.append(S.part("box", (x, 3.6, z), (width, 1.4, 0.2), accent, (0, 90 * sx, 0)))
-        parts += [rotated_icon(p, x, z, sx) for p in icon(module, 0, 3.6, 0)]
-    else:
-        parts.append(box(x, 2.9, z, width, 1.4, 0.2, accent))
-        parts += [shift(p, x, 0, z - 0.15) for p in icon(module, 0, 3.6, 0)]
+    parts = [cyl(x, 0, z + 0.15, 0.15, 3.0, S.DARK), box(x, 2.9, z, width, 1.4, 0.2, accent)]
+    parts += [shift(p, x, 0, z - 0.15) for p in icon(module, 0, 3.6, 0)]
     if level >= 10:
         parts.append(ball(x, 4.6, z, 0.5, S.GOLD, S.GLOW_LAMP))
     return parts
@@ -119,19 +112,6 @@ def room_sign(module, room, accent, level):
 def shift(p, dx, dy, dz):
     q = dict(p)
     q["position"] = [round(p["position"][0] + dx, 3), round(p["position"][1] + dy, 3), round(p["position"][2] + dz, 3)]
-    return q
-
-
-def rotated_icon(p, x, z, sx):
-    """An icon made facing -Z, turned to face -X (sx = +1) or +X (sx = -1) on a side wall."""
-    px, py, pz = p["position"]
-    q = dict(p)
-    # Turning by +90 about Y maps local +X to world -Z and local -Z to world -X.
-    q["position"] = [round(x + sx * pz - sx * 0.15, 3), py, round(z - sx * px, 3)]
-    if p.get("rotation"):   # an upright disc: its axis turns from Z to X
-        q["rotation"] = [0, 0, 90]
-    elif p["shape"] == "box":
-        q["rotation"] = [0, 90, 0]
     return q
 
 
@@ -256,10 +236,10 @@ def toilet_decor(level):
     parts = []
     if level >= 1:   # washbasins and mirrors along the south wall
         for x in (4, 8, 12):
-            parts += [box(x, 0, -6.4, 1.4, 0.9, 0.8, S.WHITE), cyl(x, 0.9, -6.4, 0.6, 0.1, S.SILVER),
-                      box(x, 1.3, -6.75, 1.2, 1.0, 0.05, S.GLASS, glow=S.GLOW_GLASS)]
+            parts += [box(x, 0, -4.6, 1.4, 0.9, 0.8, S.WHITE), cyl(x, 0.9, -4.6, 0.6, 0.1, S.SILVER),
+                      box(x, 0, -4.1, 1.4, 2.0, 0.15, S.TEAL), box(x, 1.1, -4.2, 1.2, 0.8, 0.05, S.GLASS, glow=S.GLOW_GLASS)]
     if level >= 3:   # hand dryers and a changing table
-        parts += [box(14.5, 1.2, -6.7, 0.6, 0.6, 0.3, S.SILVER), box(0.5, 0, -6.4, 1.6, 0.9, 0.8, S.PINK)]
+        parts += [box(14.5, 1.2, -4.2, 0.6, 0.6, 0.3, S.SILVER), box(0.5, 0, -4.6, 1.6, 0.9, 0.8, S.PINK)]
     if level >= 6:   # a baby-care corner
         parts += [box(14.8, 0, -2.5, 1.2, 1.0, 2.4, S.TEAL)]
     return parts
