@@ -5,6 +5,7 @@
 #include "core/Scenes.h"
 #include "engine/DecimalJson.h"
 #include "engine/Engine.h"
+#include "fleet/FlightStats.h"
 
 #include <charconv>
 #include <cmath>
@@ -100,6 +101,10 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     report.Values["power"] = engine::Json{{"capacity", Amount(save, GameDefine::GameProp::PowerAddProp)},
                                           {"in_use", Amount(save, GameDefine::GameProp::PowerSubProp)}};
     report.Values["parts_built"] = PartsBuilt(save);
+    const FlightStats& flights = FlightStats::Get();
+    report.Values["flights"] = flights.Flights;
+    report.Values["income"] = engine::Json{{"flights", flights.FlightGold}, {"hourly", flights.HourlyGold}};
+    report.Values["transported"] = Amount(save, GameDefine::GameProp::TransportPeople);
     return report;
 }
 

@@ -1,0 +1,6 @@
+#include "fleet/FlightStats.h"
+
+FlightStats& FlightStats::Get() {
+    static FlightStats stats;
+    return stats;
+}
