@@ -329,8 +329,8 @@ def module_controllers():
     return A.node("Modules", children=children)
 
 
-def collider_box(name, x0, x1, z0, z1, y0, y1):
-    return A.node(name, position=((x0 + x1) / 2, 0, (z0 + z1) / 2), components=[{
+def collider_box(name, x0, x1, z0, z1, y0, y1, tag=None):
+    return A.node(name, position=((x0 + x1) / 2, 0, (z0 + z1) / 2), tag=tag, components=[{
         "type": "BoxCollider", "center": [0, round((y0 + y1) / 2, 3), 0], "size": [round(x1 - x0, 3), round(y1 - y0, 3), round(z1 - z0, 3)]}])
 
 
@@ -361,8 +361,10 @@ def obstacle_boxes():
 
 
 def game_map():
-    walkable = [collider_box(name, r.x0, r.x1, r.z0, r.z1, -0.1, 0.0) for name, r in walkable_floors()]
-    obstacles = [collider_box(name, x0, x1, z0, z1, 0.0, S.WALL_HEIGHT) for name, x0, x1, z0, z1 in obstacle_boxes()]
+    # The map builds its mesh from the live colliders tagged "Walkable" (floors) and "Obstacle"; taps
+    # pass through them, as only colliders with a click handler are picked.
+    walkable = [collider_box(name, r.x0, r.x1, r.z0, r.z1, -0.1, 0.0, "Walkable") for name, r in walkable_floors()]
+    obstacles = [collider_box(name, x0, x1, z0, z1, 0.0, S.WALL_HEIGHT, "Obstacle") for name, x0, x1, z0, z1 in obstacle_boxes()]
     bounds, entries = [], []
     for module in range(11):
         room = L.MODULE_ROOMS[module]
@@ -373,8 +375,8 @@ def game_map():
     for module in range(11):
         fields[L.MODULE_FIELDS[module]] = f"/{ROOT}/Airport/Modules/{L.MODULE_FOLDERS[module]}"
     return A.node("GameMap", components=[fields], children=[
-        A.node("Walkable", active=False, children=walkable),
-        A.node("Obstacles", active=False, children=obstacles),
+        A.node("Walkable", children=walkable),
+        A.node("Obstacles", children=obstacles),
         A.node("Bounds", active=False, children=bounds)])
 
 
