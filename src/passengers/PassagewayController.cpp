@@ -1,0 +1,7 @@
+#include "passengers/PassagewayController.h"
+
+#include <cmath>
+
+float PassagewayController::ComputeCreateTime(float visitors) const {
+    return std::ceil(SecondsPerVisitor(visitors));
+}

@@ -1,0 +1,89 @@
+#include "passengers/WalkBob.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/JsonFields.h"
+#include "passengers/ArrivalComponents.h"
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace {
+
+constexpr float Pi = 3.14159265f;
+// Less than this per frame is standing still.
+constexpr float StillDistance = 1e-4f;
+
+void ReadPaths(const engine::Json& fields, std::string_view key, std::vector<std::string>& out) {
+    auto it = fields.find(key);
+    if (it == fields.end()) {
+        return;
+    }
+    if (!it->is_array()) {
+        engine::ui::fields::ReportBadField(key, "a list of object paths");
+        return;
+    }
+    out.clear();
+    for (const engine::Json& path : *it) {
+        if (path.is_string()) {
+            out.push_back(path.get<std::string>());
+        } else {
+            engine::ui::fields::ReportBadField(key, "a list of object paths");
+        }
+    }
+}
+
+} // namespace
+
+void WalkBob::Configure(const engine::Json& fields) {
+    ReadPaths(fields, "m_SwingA", m_SwingAPaths);
+    ReadPaths(fields, "m_SwingB", m_SwingBPaths);
+    engine::ui::fields::Read(fields, "m_BobHeight", m_BobHeight);
+    engine::ui::fields::Read(fields, "m_SwingAngle", m_SwingAngle);
+    engine::ui::fields::Read(fields, "m_StepsPerSecond", m_StepsPerSecond);
+}
+
+void WalkBob::Awake() {
+    auto resolve = [this](const std::vector<std::string>& paths, std::vector<Limb>& limbs) {
+        for (const std::string& path : paths) {
+            if (engine::GameObject* limb = arrivals::ResolveConfigured(*Owner(), path, "WalkBob")) {
+                limbs.push_back({limb, limb->LocalRotation()});
+            }
+        }
+    };
+    resolve(m_SwingAPaths, m_SwingA);
+    resolve(m_SwingBPaths, m_SwingB);
+    m_RestPosition = Owner()->LocalPosition();
+}
+
+void WalkBob::LateUpdate() {
+    const engine::GameObject* walker = Owner()->Parent() != nullptr ? Owner()->Parent() : Owner();
+    const glm::vec3 position = walker->Position();
+    m_Walking = glm::distance(position, m_LastWalkerPosition) > StillDistance;
+    m_LastWalkerPosition = position;
+    if (m_Walking) {
+        m_Phase = std::fmod(m_Phase + engine::Time::DeltaTime() * m_StepsPerSecond * Pi, 2.0f * Pi);
+        Pose(m_Phase);
+    } else if (m_Phase != 0.0f) {
+        m_Phase = 0.0f;
+        Pose(0.0f);
+    }
+}
+
+void WalkBob::OnDisable() {
+    // A figure put back in the pool stands straight when it comes out again.
+    m_Phase = 0.0f;
+    Pose(0.0f);
+}
+
+void WalkBob::Pose(float phase) {
+    const float beat = std::sin(phase);
+    Owner()->SetLocalPosition(m_RestPosition + glm::vec3(0.0f, std::abs(beat) * m_BobHeight, 0.0f));
+    const float swing = glm::radians(m_SwingAngle * beat);
+    for (const Limb& limb : m_SwingA) {
+        limb.Object->SetLocalRotation(limb.Rest * glm::angleAxis(swing, glm::vec3(1.0f, 0.0f, 0.0f)));
+    }
+    for (const Limb& limb : m_SwingB) {
+        limb.Object->SetLocalRotation(limb.Rest * glm::angleAxis(-swing, glm::vec3(1.0f, 0.0f, 0.0f)));
+    }
+}

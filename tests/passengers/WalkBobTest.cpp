@@ -1,0 +1,60 @@
+#include "passengers/WalkBob.h"
+
+#include "ArrivalComponentsFixture.h"
+#include "passengers/EffectBurst.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+using namespace arrivaltest;
+
+namespace {
+
+TEST_F(ArrivalTest, AWalkingFigureBobsAndSwingsItsLimbsInOppositeBeatsAndStandsStraightWhenStill) {
+    engine::GameObject* figure = engine::GameObject::Create("Figure", m_Airport);
+    engine::GameObject* body = engine::GameObject::Create("Body", figure);
+    engine::GameObject* left = engine::GameObject::Create("LegL", body);
+    engine::GameObject* right = engine::GameObject::Create("LegR", body);
+    auto* walk = AddConfigured<WalkBob>(body, {{"m_SwingA", {"LegL"}}, {"m_SwingB", {"LegR"}}});
+
+    float highest = 0.0f;
+    bool opposite = true;
+    for (int frame = 0; frame < 30; ++frame) {
+        figure->SetPosition(figure->Position() + glm::vec3(0.05f, 0.0f, 0.0f));
+        Play(1.0 / 60.0);
+        highest = std::max(highest, body->LocalPosition().y);
+        const float a = glm::pitch(left->LocalRotation());
+        const float b = glm::pitch(right->LocalRotation());
+        opposite = opposite && std::abs(a + b) < 1e-4f;
+    }
+    EXPECT_TRUE(walk->IsWalking());
+    EXPECT_GT(highest, 0.02f);
+    EXPECT_TRUE(opposite);
+    EXPECT_GT(std::abs(glm::pitch(left->LocalRotation())), 0.01f);
+
+    Play(1.0 / 60.0);
+    EXPECT_FALSE(walk->IsWalking());
+    EXPECT_FLOAT_EQ(body->LocalPosition().y, 0.0f);
+    EXPECT_NEAR(glm::pitch(left->LocalRotation()), 0.0f, 1e-5f);
+}
+
+TEST_F(ArrivalTest, AnEffectWithALifetimeEndsItselfAndALoopingOneKeepsGoing) {
+    engine::GameObject* spark = engine::GameObject::Create("Spark", m_Airport);
+    engine::GameObject* piece = engine::GameObject::Create("Piece", spark);
+    piece->SetLocalPosition({0.1f, 0.0f, 0.0f});
+    AddConfigured<EffectBurst>(spark, {{"m_Lifetime", 0.8}, {"m_Spread", 1.0}, {"m_Rise", 0.5}});
+    engine::GameObject* smoke = engine::GameObject::Create("Smoke", m_Airport);
+    engine::GameObject::Create("Puff", smoke);
+    AddConfigured<EffectBurst>(smoke, {{"m_Lifetime", 0}, {"m_Period", 1.0}, {"m_Rise", 1.0}});
+    const engine::LifeToken sparkLife = spark->Life();
+
+    Play(0.4);
+    EXPECT_GT(piece->LocalPosition().x, 0.5f) << "it flies outward";
+    EXPECT_GT(piece->LocalPosition().y, 0.2f) << "and up";
+    Play(0.5);
+    EXPECT_FALSE(sparkLife.IsAlive());
+    Play(5.0);
+    EXPECT_NE(m_Airport->FindChild("Smoke"), nullptr);
+}
+
+} // namespace
