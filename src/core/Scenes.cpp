@@ -1,5 +1,6 @@
 #include "core/Scenes.h"
 
+#include "core/GameScene.h"
 #include "core/StartScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -7,10 +8,10 @@
 namespace Scenes {
 
 void Register(engine::Engine& engine) {
-    engine.RegisterScene(std::string(StartScene),
-                         [] { engine::GameObject::Create("StartScene")->AddComponent<::StartScene>(); });
-    // The airport itself is built by the construction, passenger and fleet subsystems.
-    engine.RegisterScene(std::string(GameScene), [] { engine::GameObject::Create("GameScene"); });
+    engine.RegisterScene(std::string(StartScene), [] { ::StartScene::CreateScreen(); });
+    // The airport itself is built by the construction, passenger and fleet subsystems; the main
+    // screen (its HUD canvas and controller) goes on top of it.
+    engine.RegisterScene(std::string(GameScene), [] { ::GameScene::CreateScreen(); });
 }
 
 } // namespace Scenes

@@ -8,8 +8,9 @@
 int UIPrivacyPanel::LinkIndexAt(glm::vec2 screenPoint) const {
     for (std::size_t index = 0; index < m_LinkPaths.size(); ++index) {
         engine::GameObject* link = Owner()->FindChild(m_LinkPaths[index]);
-        auto* rect = link != nullptr && link->ActiveInHierarchy() ? link->GetComponent<engine::ui::RectTransform>()
-                                                                   : nullptr;
+        auto* rect = link != nullptr && link->ActiveInHierarchy()
+                         ? link->GetComponent<engine::ui::RectTransform>()
+                         : nullptr;
         if (rect != nullptr && rect->ScreenRect().Contains(screenPoint)) {
             return static_cast<int>(index);
         }
@@ -19,7 +20,8 @@ int UIPrivacyPanel::LinkIndexAt(glm::vec2 screenPoint) const {
 
 void UIPrivacyPanel::OnPointerClick(engine::ui::PointerEventData& data) {
     AudioManager::PlaySound("click_button");
-    WebPage::OpenSetting(LinkIndexAt(data.Position) == 0 ? WebPage::TermsOfUseKey : WebPage::PrivacyPolicyKey);
+    WebPage::OpenSetting(LinkIndexAt(data.Position) == 0 ? WebPage::TermsOfUseKey
+                                                         : WebPage::PrivacyPolicyKey);
 }
 
 void UIPrivacyPanel::Configure(const engine::Json& json) {

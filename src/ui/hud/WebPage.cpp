@@ -20,7 +20,8 @@ namespace {
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -71,7 +72,8 @@ bool IsWebAddress(std::string_view url) {
 
 bool Open(std::string_view url) {
     if (!IsWebAddress(url)) {
-        engine::LogWarning(engine::Concat("not opening \"", url, "\": only http and https addresses are opened"));
+        engine::LogWarning(
+            engine::Concat("not opening \"", url, "\": only http and https addresses are opened"));
         return false;
     }
     return CurrentLauncher()(std::string(url));
