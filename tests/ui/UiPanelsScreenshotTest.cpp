@@ -91,10 +91,11 @@ private:
             float X;
         } counters[] = {{"10000", GameDefine::GameProp::GoldProp, -300},
                         {"10001", GameDefine::GameProp::GemstoneProp, 200}};
+        auto atlas = engine::SpriteAtlas::Load("SpriteAtlas/CommonAtlas");
+        ASSERT_NE(atlas, nullptr);
         for (const auto& counter : counters) {
             GameObject* icon = Box("Icon", bar, {96, 96}, {counter.X - 130, 0}, "#FFFFFF");
-            icon->GetComponent<engine::ui::Image>()->SetSprite(
-                engine::SpriteAtlas::Load("SpriteAtlas/CommonAtlas")->GetSprite(counter.Icon));
+            icon->GetComponent<engine::ui::Image>()->SetSprite(atlas->GetSprite(counter.Icon));
             GameObject* label = engine::ui::CreateUiObject("Count", bar);
             engine::ui::RectOf(*label).SetSizeDelta({220, 90});
             engine::ui::RectOf(*label).SetAnchoredPosition({counter.X + 20, 0});
