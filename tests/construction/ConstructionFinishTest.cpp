@@ -1,10 +1,12 @@
 #include "ConstructionFixture.h"
 #include "construction/AirportModuleController.h"
 #include "construction/AirportTarget.h"
+#include "construction/ModuleConstruction.h"
 #include "core/TimeManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace constructiontest {
 namespace {
@@ -39,10 +41,14 @@ struct FinishCase {
     std::function<void(ConstructionTest&)> Prepare;
     // Whatever ends it once the scene runs.
     std::function<void(ConstructionTest&)> Trigger;
-    bool CountdownShown;
+    std::size_t CountdownStarts;
     // A save without an end time is mended in the data alone, before any model is shown.
     std::size_t DestroyEvents;
 };
+
+void PrintTo(const FinishCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class ConstructionFinish : public ConstructionTest, public ::testing::WithParamInterface<FinishCase> {};
 
@@ -60,7 +66,7 @@ TEST_P(ConstructionFinish, RaisesTheLevelExactlyOnceHoweverItIsTriggered) {
     TimeManager::Instance()->ClearTimer(TimerName(Restaurant));
     PlayQuarters(90.0);
 
-    EXPECT_EQ(starts.Count(), c.CountdownShown ? 1u : 0u);
+    EXPECT_EQ(starts.Count(), c.CountdownStarts);
     EXPECT_EQ(destroys.Count(), c.DestroyEvents);
     EXPECT_EQ(Level(Restaurant), 1);
     EXPECT_EQ(Level(Restaurant, 1, 0), 1);
@@ -80,31 +86,37 @@ INSTANTIATE_TEST_SUITE_P(
     Triggers, ConstructionFinish,
     ::testing::Values(
         FinishCase{"CountdownRunsOut", [](ConstructionTest&) { StartConstruction(Restaurant, 60); },
-                   [](ConstructionTest& test) { test.PlayQuarters(61.0); }, true, 1},
+                   [](ConstructionTest& test) { test.PlayQuarters(61.0); }, 1, 1},
+        FinishCase{"OrderedTwice", [](ConstructionTest&) { StartConstruction(Restaurant, 60); },
+                   [](ConstructionTest& test) {
+                       EventManager::Send(GameDefine::ModuleBuildEvent, std::any(ToInt(Restaurant)));
+                       test.PlayQuarters(61.0);
+                   },
+                   2, 1},
         FinishCase{"TimerClearedForGems", [](ConstructionTest&) { StartConstruction(Restaurant, 600); },
                    [](ConstructionTest& test) {
                        TimeManager::Instance()->ClearTimer(TimerName(Restaurant));
                        test.Step();
                    },
-                   true, 1},
+                   1, 1},
         FinishCase{"VideosCutTheTimeAway", [](ConstructionTest&) { StartConstruction(Restaurant, 100); },
                    [](ConstructionTest& test) {
                        TimeManager::Instance()->AddTime(TimerName(Restaurant), -100.0f);
                        test.Step();
                    },
-                   true, 1},
+                   1, 1},
         FinishCase{"GameStartedAfterTheEnd",
                    [](ConstructionTest& test) {
                        StartConstruction(Restaurant, 60);
                        test.AdvanceClock(3600.0);
                    },
-                   [](ConstructionTest&) {}, false, 1},
+                   [](ConstructionTest&) {}, 0, 1},
         FinishCase{"SaveWithoutAnEndTime",
                    [](ConstructionTest&) {
                        StartConstruction(Restaurant, 60);
                        Record().SetBuildTime(ToInt(Restaurant), 0, 0, 0);
                    },
-                   [](ConstructionTest&) {}, false, 0}),
+                   [](ConstructionTest&) {}, 0, 0}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 struct CompanionCase {
@@ -117,6 +129,10 @@ struct CompanionCase {
     double PowerInUse;
     double Grade;
 };
+
+void PrintTo(const CompanionCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class CompanionParts : public ConstructionTest, public ::testing::WithParamInterface<CompanionCase> {};
 
@@ -170,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                       0.0,
                       2}),
     [](const auto& param) { return std::string(param.param.Name); });
+
+TEST_F(ConstructionTest, AFinishWithoutAConstructionChangesNothing) {
+    Record().SetModuleState(ToInt(Restaurant), 0, 0, AirportModuleState::Upgrade);
+    Record().SetUpgradeLevel(ToInt(Restaurant), 0, 0, 1);
+    UpgradeListener upgrades;
+    ModuleConstruction::BuildTimeFinish(Restaurant);
+    ModuleConstruction::BuildTimeFinish(AirportModule::ToiletModule);
+    EXPECT_EQ(Level(Restaurant), 1);
+    EXPECT_EQ(Level(AirportModule::ToiletModule), 0);
+    EXPECT_TRUE(upgrades.Parts.empty());
+    EXPECT_EQ(Amount(GameProp::AirportGrade), 0.0);
+}
 
 TEST_F(ConstructionTest, TheSupermarketsThirdShelfIsNotACompanion) {
     StartConstruction(AirportModule::SupermarketModule, 0);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace constructiontest {
 namespace {
@@ -27,6 +28,10 @@ struct StateCase {
     bool PartsShown;
     bool UnderConstruction;
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class ModuleStates : public ConstructionTest, public ::testing::WithParamInterface<StateCase> {};
 
