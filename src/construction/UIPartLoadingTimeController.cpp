@@ -1,6 +1,7 @@
 #include "construction/UIPartLoadingTimeController.h"
 
 #include "construction/ConfigFields.h"
+#include "construction/FloatingDisplays.h"
 #include "construction/PartTimePointController.h"
 #include "construction/SceneCamera.h"
 #include "core/EventManager.h"
@@ -10,6 +11,20 @@
 
 namespace {
 
+constexpr const char* Context = "UIPartLoadingTimeController";
+
+// A slim dark bar that fills green; a tap on it is a control's tap, never a pan of the camera.
+constexpr const char* BuiltInBar = R"({"name": "UIPartLoadingTime", "tag": "UI", "components": [
+    {"type": "RectTransform", "sizeDelta": [132, 28], "pivot": [0.5, 0]},
+    {"type": "Image", "color": "#1E2A3AD9", "cornerRadius": 10}, {"type": "Button"},
+    {"type": "UIPartLoadingTime", "m_FillImage": "Fill"}],
+  "children": [
+    {"name": "Fill", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [6, 6],
+         "offsetMax": [-6, -6]},
+        {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0, "color": "#5BE05B",
+         "raycastTarget": false}]}]})";
+
 bool SameSpot(const AirportPartTime& a, const AirportPartTime& b) {
     return a.Module == b.Module && a.Id == b.Id && a.Index == b.Index && a.SubIndex == b.SubIndex;
 }
@@ -17,14 +32,14 @@ bool SameSpot(const AirportPartTime& a, const AirportPartTime& b) {
 } // namespace
 
 void UIPartLoadingTimeController::Configure(const engine::Json& fields) {
+    engine::ui::fields::Read(fields, "m_Canvas", m_CanvasPath);
     engine::ui::fields::Read(fields, "m_MainCamera", m_MainCameraPath);
     engine::ui::fields::Read(fields, "m_PartTimePointController", m_PartTimePointControllerPath);
     engine::ui::fields::Read(fields, "m_PartLoadingTimeTemplate", m_PartLoadingTimeTemplate);
 }
 
 void UIPartLoadingTimeController::Awake() {
-    if (auto* object = construction::ResolveConfigured(*Owner(), m_PartTimePointControllerPath,
-                                                       "UIPartLoadingTimeController")) {
+    if (auto* object = construction::ResolveConfigured(*Owner(), m_PartTimePointControllerPath, Context)) {
         m_PartTimePointController = object->GetComponent<PartTimePointController>();
     }
     EventManager::Add(GameDefine::AddSpeedTimeEvent, this, &UIPartLoadingTimeController::OnAddSpeedTime);
@@ -54,20 +69,18 @@ UIPartLoadingTime* UIPartLoadingTimeController::CreateBar(const AirportPartTime&
     if (target == nullptr) {
         return nullptr;
     }
-    engine::GameObject* object = engine::Prefab::Instantiate(m_PartLoadingTimeTemplate, Owner());
-    auto* bar = object ? object->GetComponent<UIPartLoadingTime>() : nullptr;
+    auto prefab = construction::DisplayTemplate(m_PartLoadingTimeTemplate, BuiltInBar, Context);
+    engine::GameObject* object =
+        engine::Prefab::Instantiate(*prefab, &construction::DisplayParent(*Owner(), m_CanvasPath, Context));
+    auto* bar = object->GetComponent<UIPartLoadingTime>();
     if (bar == nullptr) {
-        engine::LogError(engine::Concat("UIPartLoadingTimeController: the bar template \"",
-                                        m_PartLoadingTimeTemplate,
-                                        "\" is missing or has no UIPartLoadingTime; services cannot end"));
-        if (object != nullptr) {
-            engine::GameObject::Destroy(object);
-        }
+        engine::LogError(engine::Concat(Context, ": the bar template \"", m_PartLoadingTimeTemplate,
+                                        "\" has no UIPartLoadingTime; services cannot end"));
+        engine::GameObject::Destroy(object);
         return nullptr;
     }
     object->SetName(object->Name() + std::to_string(m_Index++));
-    bar->Init(construction::FindSceneCamera(*Owner(), m_MainCameraPath, "UIPartLoadingTimeController"),
-              target);
+    bar->Init(construction::FindSceneCamera(*Owner(), m_MainCameraPath, Context), target);
     m_PartLoadingTimeList.push_back({part, bar});
     return bar;
 }

@@ -11,11 +11,13 @@
 
 class PartTimePointController;
 
-// The service bars of the airport, one per service spot, made on first use as children of its
-// own object on the screen canvas and reused. During the speed-up the ticket desks and the check
-// serve in SpeedUpWaitTime. Prefab fields: "m_MainCamera" (object path; the main camera when left
-// out), "m_PartTimePointController" (object path of the spots' target points) and
-// "m_PartLoadingTimeTemplate" (prefab resource of one bar, carrying a UIPartLoadingTime).
+// The service bars of the airport, one per service spot, made on first use on a screen canvas and
+// reused. During the speed-up the ticket desks and the check serve in SpeedUpWaitTime. Prefab
+// fields: "m_PartTimePointController" (object path of the spots' target points) and, optional,
+// "m_Canvas" (object path of the canvas object the bars go under; by default the controller's own
+// object when it is on a canvas, else a canvas of its own), "m_MainCamera" (object path; the main
+// camera by default) and "m_PartLoadingTimeTemplate" (prefab resource of one bar, carrying a
+// UIPartLoadingTime; a built-in one by default).
 class UIPartLoadingTimeController : public engine::Component {
 public:
     static constexpr float SpeedUpWaitTime = 0.35f;
@@ -47,6 +49,7 @@ private:
     static bool IsSpeedUpModule(GameDefine::AirportModule module);
     UIPartLoadingTime* CreateBar(const AirportPartTime& part);
 
+    std::string m_CanvasPath;
     std::string m_MainCameraPath;
     std::string m_PartTimePointControllerPath;
     std::string m_PartLoadingTimeTemplate;

@@ -2,6 +2,7 @@
 #include "construction/AirportModuleController.h"
 #include "construction/GameBuildTime.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,6 +51,26 @@ TEST_F(ConstructionTest, ACountdownFloatsOverTheSiteUntilTheConstructionEnds) {
     PlayQuarters(46.0);
     EXPECT_EQ(Level(AirportModule::RestaurantModule), 1);
     EXPECT_TRUE(displays->Children().empty());
+}
+
+// As the game scene has it: the controller on a plain object, with no canvas or template of its own.
+TEST_F(ConstructionTest, WithoutACanvasOrTemplateTheCountdownMakesItsOwn) {
+    AddTopCamera(0.0f, 0.0f, 10.0f);
+    engine::GameObject* controller =
+        Spawn(R"({"name": "Controllers", "components": [{"type": "UIModuleBuildTimeController"}]})");
+    StartConstruction(AirportModule::ToiletModule, 30);
+    AddController(AirportModule::ToiletModule, "")->Init();
+
+    engine::GameObject* canvas = controller->FindChild("DisplayCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetComponent<engine::ui::Canvas>()->SortingOrder(), -1) << "below the panels";
+    ASSERT_EQ(canvas->Children().size(), 1u);
+    engine::GameObject* display = canvas->Children()[0];
+    ASSERT_NE(display->GetComponent<GameBuildTime>(), nullptr);
+    PlayQuarters(10.0);
+    EXPECT_EQ(display->FindChild("Time")->GetComponent<engine::ui::Text>()->GetText(), "20s");
+    EXPECT_NEAR(display->FindChild("Progress/Fill")->GetComponent<engine::ui::Image>()->FillAmount(),
+                1.0f / 3.0f, 1e-5f);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ConstructionFixture.h"
+#include "construction/CameraController.h"
 #include "construction/UIPartLoadingTime.h"
 #include "construction/UIPartLoadingTimeController.h"
 #include "engine/Input.h"
@@ -210,6 +211,31 @@ TEST_F(ServiceBars, ASpotWithoutATargetPointShowsNothing) {
     EXPECT_TRUE(m_Bars->Bars().empty());
     PlayUntilServed(3.0);
     EXPECT_EQ(m_Calls, 0);
+}
+
+// As the game scene has it: the controller on a plain object, with no canvas or template of its own.
+TEST_F(ConstructionTest, WithoutACanvasOrTemplateTheBarsMakeTheirOwnAndTapsStillCount) {
+    AddTopCamera(0.0f, 0.0f, 10.0f);
+    engine::GameObject* controllers = Spawn(R"({"name": "Controllers", "children": [
+        {"name": "Points", "components": [{"type": "PartTimePointController", "m_PartTimePointList": [
+            {"PartTimeData": {"Module": 6, "Id": 1, "Index": 0, "SubIndex": 0}, "TargetPoint": "Desk"}]}],
+         "children": [{"name": "Desk", "position": [2, 0, 1]}]},
+        {"name": "Bars", "components": [{"type": "UIPartLoadingTimeController",
+                                         "m_PartTimePointController": "../Points"}]}]})");
+    auto* bars = controllers->FindChild("Bars")->GetComponent<UIPartLoadingTimeController>();
+    int token = 0;
+    int calls = 0;
+    bars->Show(Spot(AirportModule::TicketModule, 0, 3.0f), Passenger(token), 0,
+               [&calls](PeoplePlayer*, int) { ++calls; });
+    engine::GameObject* bar = controllers->FindChild("Bars/DisplayCanvas/UIPartLoadingTime0");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Tag(), CameraController::ControlTag) << "a tap on a bar never pans the camera";
+    Step(30);
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap(engine::ui::ScreenCenterOf(*bar));
+    }
+    Step();
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
