@@ -1,7 +1,10 @@
 #include "passengers/GameEffectController.h"
 
 #include "ArrivalComponentsFixture.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
 #include "passengers/AddGoldNumber.h"
+#include "passengers/ArrivalComponents.h"
 #include "passengers/ArrivalStats.h"
 #include "support/TempDir.h"
 
@@ -145,6 +148,40 @@ TEST_F(GameEffectTest, DuringTheStartUpFastForwardNoIncomeIsPaidOrShown) {
     GlobalData::Instance().GameAddSpeedState = false;
     m_Effects->ShowServiceIncome({0, 0, 0}, GameDefine::AirportModule::RestaurantModule);
     EXPECT_EQ(Gold(), Decimal(7));
+}
+
+} // namespace
+
+namespace {
+
+// The shipped effects, from the game's own resources.
+class ShippedEffects : public testsupport::GameTest {
+protected:
+    ShippedEffects() {
+        engine::Resources::SetRoot(std::filesystem::path(SKYHUB_SOURCE_DIR) / "resources");
+        arrivals::RegisterArrivalComponents();
+    }
+};
+
+TEST_F(ShippedEffects, TheGoldNumberShowsTheAmountAndTheBurstsEndWhileTheSmokeLasts) {
+    auto* effects = engine::GameObject::Create("GameEffect")->AddComponent<GameEffectController>();
+    effects->Show({0, 0, 0}, Decimal(7));
+    ASSERT_EQ(effects->GoldNumberList().size(), 1u);
+    EXPECT_EQ(effects->GoldNumberList().front()->Text(), "+7");
+
+    std::vector<engine::LifeToken> bursts;
+    for (const char* path : {"Effect/AddMoney", "Effect/BodySpark"}) {
+        engine::GameObject* burst = engine::Prefab::Instantiate(path);
+        ASSERT_NE(burst, nullptr) << path;
+        bursts.push_back(burst->Life());
+    }
+    engine::GameObject* smoke = engine::Prefab::Instantiate("Effect/Smoke");
+    ASSERT_NE(smoke, nullptr);
+    Play(2.0);
+    for (const auto& burst : bursts) {
+        EXPECT_FALSE(burst.IsAlive());
+    }
+    EXPECT_TRUE(smoke->Life().IsAlive());
 }
 
 } // namespace

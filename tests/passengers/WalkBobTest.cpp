@@ -1,6 +1,10 @@
 #include "passengers/WalkBob.h"
 
 #include "ArrivalComponentsFixture.h"
+#include "engine/Prefab.h"
+#include "engine/Resources.h"
+#include "engine/render/MeshRenderer.h"
+#include "passengers/ArrivalComponents.h"
 #include "passengers/EffectBurst.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -56,5 +60,43 @@ TEST_F(ArrivalTest, AnEffectWithALifetimeEndsItselfAndALoopingOneKeepsGoing) {
     Play(5.0);
     EXPECT_NE(m_Airport->FindChild("Smoke"), nullptr);
 }
+
+} // namespace
+
+namespace {
+
+// The shipped figures, as the passenger factory loads them.
+class ShippedFigures : public testsupport::GameTest, public ::testing::WithParamInterface<int> {
+protected:
+    ShippedFigures() {
+        engine::Resources::SetRoot(std::filesystem::path(SKYHUB_SOURCE_DIR) / "resources");
+        arrivals::RegisterArrivalComponents();
+    }
+};
+
+TEST_P(ShippedFigures, HaveFourModelledLimbsThatSwingWhileTheFigureWalks) {
+    engine::GameObject* figure = engine::Prefab::Instantiate("Prefabs/People/" + std::to_string(GetParam()));
+    ASSERT_NE(figure, nullptr);
+    engine::GameObject* body = figure->FindChild("Body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->GetComponent<WalkBob>(), nullptr);
+    for (const char* limb : {"LegL", "LegR", "ArmL", "ArmR"}) {
+        engine::GameObject* object = body->FindChild(limb);
+        ASSERT_NE(object, nullptr) << limb;
+        auto* renderer = object->GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr) << limb;
+        EXPECT_NE(renderer->GetModel(), nullptr) << limb;
+    }
+    ASSERT_NE(figure->FindChild("Emoji"), nullptr);
+    EXPECT_FALSE(figure->FindChild("Emoji")->ActiveSelf()) << "the badge waits until a passenger gives up";
+
+    for (int frame = 0; frame < 10; ++frame) {
+        figure->SetPosition(figure->Position() + glm::vec3(0.0f, 0.0f, 0.08f));
+        m_Engine.Step(1.0 / 60.0);
+    }
+    EXPECT_GT(std::abs(glm::pitch(body->FindChild("LegL")->LocalRotation())), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, ShippedFigures, ::testing::Values(0, 1, 2));
 
 } // namespace
