@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
+#include "passengers/UIFlyPropList.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 #include "ui/hud/HudComponents.h"
@@ -200,6 +201,7 @@ void GameScene::ResolveObjects() {
     };
     m_UILayer = find(m_Paths.UILayer);
     component(m_Paths.AdsProfitTimeText, m_AdsProfitTimeText);
+    component(m_Paths.FlyPropList, m_FlyPropList);
     component(m_Paths.MenuRightUp, m_MenuRightUp);
     m_ShopFreeFlag = find(m_Paths.ShopFreeFlag);
     m_TaskFlag = find(m_Paths.TaskFlag);

@@ -3,6 +3,7 @@
 #include "core/GameScene.h"
 #include "core/StartScene.h"
 #include "engine/ComponentRegistry.h"
+#include "passengers/ArrivalComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/hud/UIGamePanel.h"
 #include "ui/hud/UIPrivacyPanel.h"
@@ -10,6 +11,8 @@
 
 void RegisterHudComponents() {
     corvel::ui::RegisterComponents();
+    // The HUD's top bar carries the flying-reward targets.
+    arrivals::RegisterArrivalComponents();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UIGamePanel>("UIGamePanel");
     ComponentRegistry::Register<UITaskTips>("UITaskTips");
