@@ -228,11 +228,9 @@ void CameraController::ZoomTo(float size, float time) {
 }
 
 void CameraController::SetFollow(engine::GameObject* target) {
-    if (m_FollowLife.IsAlive() && m_Follow != nullptr && target != nullptr) {
+    if (m_VirtualCamera->FollowTarget() != nullptr && target != nullptr) {
         return;
     }
-    m_Follow = target;
-    m_FollowLife = target ? target->Life() : engine::LifeToken();
     m_VirtualCamera->SetFollow(target);
 }
 

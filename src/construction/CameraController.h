@@ -5,7 +5,6 @@
 #include "engine/Component.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
-#include "engine/LifeToken.h"
 
 #include <any>
 #include <array>
@@ -97,8 +96,6 @@ private:
     engine::FollowCamera* m_VirtualCamera = nullptr;
     std::unique_ptr<RenderCameraRig> m_Rig;
     engine::GameObject* m_ScreenTarget = nullptr;
-    engine::GameObject* m_Follow = nullptr;
-    engine::LifeToken m_FollowLife;
 
     float m_TransposerScreen = 0.5f;
     int m_SolfZone = 1;
