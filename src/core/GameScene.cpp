@@ -151,7 +151,7 @@ GameScene* GameScene::CreateScreen() {
     }
     // Without its asset the screen still starts the run; it only has no HUD to drive.
     engine::LogError(engine::Concat("the game screen asset ", GameScenePrefab, " is missing or broken"));
-    return engine::GameObject::Create("GameScene")->AddComponent<GameScene>();
+    return engine::GameObject::Create("MainScreen")->AddComponent<GameScene>();
 }
 
 void GameScene::Configure(const engine::Json& json) {

@@ -104,7 +104,7 @@ protected:
         GlobalData::Instance().GameLoadSate = fromStart;
         m_Engine.LoadScene("GameScene");
         m_Engine.Step(1.0 / 60.0);
-        return engine::GameObject::Find("GameScene")->GetComponent<GameScene>();
+        return engine::GameObject::Find("MainScreen")->GetComponent<GameScene>();
     }
 
     static engine::GameObject* HudObject(const std::string& path) {

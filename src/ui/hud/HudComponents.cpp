@@ -3,6 +3,7 @@
 #include "core/GameScene.h"
 #include "core/StartScene.h"
 #include "engine/ComponentRegistry.h"
+#include "fleet/FleetComponents.h"
 #include "passengers/ArrivalComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/hud/UIGamePanel.h"
@@ -11,8 +12,9 @@
 
 void RegisterHudComponents() {
     corvel::ui::RegisterComponents();
-    // The HUD's top bar carries the flying-reward targets.
+    // The HUD's top bar carries the flying-reward targets and the fleet's airport clock.
     arrivals::RegisterArrivalComponents();
+    RegisterFleetComponents();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UIGamePanel>("UIGamePanel");
     ComponentRegistry::Register<UITaskTips>("UITaskTips");

@@ -115,7 +115,7 @@ TEST_F(HudButtons, AButtonWhosePanelIsNotInTheGameYetShowsTheShortNotice) {
 TEST_F(HudButtons, WithoutAnUpgradePanelTheMenuStaysAndTheSameModuleCanBeTriedAgain) {
     Missing(UIUpgradeAttr::Path);
     EnterGame();
-    auto* screen = engine::GameObject::Find("GameScene")->GetComponent<GameScene>();
+    auto* screen = engine::GameObject::Find("MainScreen")->GetComponent<GameScene>();
     CameraTargetData shops{{GameDefine::AirportModule::SupermarketModule, 0, 0}, {}, 0.0f};
     EventManager::Send(GameDefine::OpenUpgradeUiEvent, shops);
     EXPECT_EQ(HudObject("MenuRightUp")->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1.0f);
