@@ -10,6 +10,8 @@
 #include "passengers/PeopleEmoji.h"
 
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 
 namespace {
 constexpr float WalkHeight = 0.01f;
@@ -81,6 +83,10 @@ void PeoplePlayer::StartMove(engine::GameObject* target, PathEndCall call) {
     }
     const glm::vec3 position = target->Position();
     m_TargetPoint = {position.x, WalkHeight, position.z};
+    const engine::GameObject* parent = Owner()->Parent();
+    m_LocalTargetPoint =
+        parent != nullptr ? glm::vec3(glm::inverse(parent->LocalToWorld()) * glm::vec4(m_TargetPoint, 1.0f))
+                          : m_TargetPoint;
     // A fresh request every time: an earlier arrival may have left the agent on a stale path.
     m_Agent->Stop();
     m_Agent->SetDestination(m_TargetPoint);
@@ -135,6 +141,10 @@ void PeoplePlayer::SetPeopleTargetState(GameDefine::PeopleTargetState targetstat
     m_PeopleTargetPathState = {targetstate, pathstate};
 }
 
+void PeoplePlayer::RefreshArrivalRadius() {
+    s_ArrivalRadius = GlobalData::Instance().PeopleToTarget;
+}
+
 void PeoplePlayer::Update() {
     if (!m_IsActive) {
         return;
@@ -156,8 +166,7 @@ void PeoplePlayer::Update() {
     if (m_Target == nullptr) {
         return;
     }
-    const float radius = GlobalData::Instance().PeopleToTarget;
-    if (glm::distance(Owner()->Position(), m_TargetPoint) < radius) {
+    if (glm::distance(Owner()->LocalPosition(), m_LocalTargetPoint) < s_ArrivalRadius) {
         Arrive();
         return;
     }
@@ -168,11 +177,11 @@ void PeoplePlayer::Update() {
 }
 
 void PeoplePlayer::WalkStraight(float deltaTime) {
-    const glm::vec3 position = Owner()->Position();
-    const glm::vec3 ahead = m_TargetPoint - position;
+    const glm::vec3 position = Owner()->LocalPosition();
+    const glm::vec3 ahead = m_LocalTargetPoint - position;
     const float distance = glm::length(ahead);
     const float step = m_Agent->MaxSpeed() * deltaTime;
-    Owner()->SetPosition(step >= distance ? m_TargetPoint : position + ahead * (step / distance));
+    Owner()->SetLocalPosition(step >= distance ? m_LocalTargetPoint : position + ahead * (step / distance));
 }
 
 void PeoplePlayer::Arrive() {

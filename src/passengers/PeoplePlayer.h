@@ -77,6 +77,10 @@ public:
     void SetPeopleLeaveChair(engine::SequenceHandle handle) { m_PeopleLeaveChair = handle; }
     engine::SequenceHandle GetPeopleLeaveChair() const { return m_PeopleLeaveChair; }
 
+    // The arrival radius of every passenger for this frame, read once from the data hub by the
+    // passenger factory before the passengers move.
+    static void RefreshArrivalRadius();
+
     void Awake() override;
     void Update() override;
 
@@ -96,6 +100,8 @@ private:
     engine::NavAgent* m_Agent = nullptr;
     engine::GameObject* m_Target = nullptr;
     glm::vec3 m_TargetPoint{0.0f};
+    // The same point in the space of the passenger's parent, which holds still.
+    glm::vec3 m_LocalTargetPoint{0.0f};
     PeopleTargetPathState m_PeopleTargetPathState;
     std::int32_t m_RankId = -1;
     std::int32_t m_RankIndex = -1;
@@ -106,6 +112,8 @@ private:
     std::int32_t m_PlanePlatformIndex = 0;
     engine::SequenceHandle m_PeopleLeaveChair;
     bool m_IsActive = false;
+
+    static inline float s_ArrivalRadius = 0.2f;
 
     std::string m_EmojiPath;
     std::string m_AnimatorPath;

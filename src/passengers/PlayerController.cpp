@@ -29,6 +29,11 @@ void PlayerController::OnEnable() {
     EventManager::Add(GameDefine::ClearPeopleEvent, this, &PlayerController::OnClearPeople);
 }
 
+void PlayerController::Update() {
+    // Runs before its passengers, which are made after it.
+    PeoplePlayer::RefreshArrivalRadius();
+}
+
 void PlayerController::OnDestroy() {
     EventManager::Remove(GameDefine::CreatePeopleEvent, this, &PlayerController::OnCreatePeople);
     EventManager::Remove(GameDefine::ClearPeopleEvent, this, &PlayerController::OnClearPeople);

@@ -29,6 +29,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Idle passengers, earliest returned first.
