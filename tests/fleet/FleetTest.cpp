@@ -1,18 +1,13 @@
 #include "FleetTest.h"
 
 #include "data/GameDefine.h"
-#include "engine/Resources.h"
 #include "fleet/FlightStats.h"
 #include "fleet/PlaneFleet.h"
 #include "fleet/UIProfitTips.h"
 
-#include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace fleettest {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,77 +35,6 @@ constexpr std::string_view FacilityTable = R"([
 ])";
 
 } // namespace
-
-ResourceOverlay::ResourceOverlay() : m_Shipped(engine::Resources::Root()) {
-    for (const auto& entry : fs::directory_iterator(m_Shipped)) {
-        fs::create_symlink(entry.path(), m_Folder.Path() / entry.path().filename());
-    }
-    engine::Resources::SetRoot(m_Folder.Path());
-    engine::Resources::Clear();
-}
-
-ResourceOverlay::~ResourceOverlay() {
-    engine::Resources::SetRoot(m_Shipped);
-    engine::Resources::Clear();
-}
-
-fs::path ResourceOverlay::Materialise(const fs::path& folder) {
-    fs::path current = m_Folder.Path();
-    for (const auto& part : folder) {
-        current /= part;
-        if (fs::is_symlink(current)) {
-            const fs::path target = fs::read_symlink(current);
-            fs::remove(current);
-            fs::create_directory(current);
-            for (const auto& entry : fs::directory_iterator(target)) {
-                fs::create_symlink(entry.path(), current / entry.path().filename());
-            }
-        } else if (!fs::exists(current)) {
-            fs::create_directory(current);
-        }
-    }
-    return current;
-}
-
-void ResourceOverlay::Write(const std::string& path, const std::string& text) {
-    const fs::path relative(path);
-    const fs::path file = Materialise(relative.parent_path()) / relative.filename();
-    fs::remove(file);
-    std::ofstream(file) << text;
-    engine::Resources::Clear();
-}
-
-EventLog::EventLog(std::vector<std::string> names) {
-    for (std::string& name : names) {
-        auto listener = std::make_unique<Listener>(Listener{this, std::move(name)});
-        EventManager::Add(listener->Name, listener.get(), &Listener::OnEvent);
-        m_Listeners.push_back(std::move(listener));
-    }
-}
-
-EventLog::~EventLog() {
-    for (const auto& listener : m_Listeners) {
-        EventManager::Remove(listener->Name, listener.get(), &Listener::OnEvent);
-    }
-}
-
-std::size_t EventLog::Count(std::string_view entry) const {
-    return static_cast<std::size_t>(std::count(m_Events.begin(), m_Events.end(), entry));
-}
-
-void EventLog::Listener::OnEvent(const std::any& arg) {
-    std::string text = Name;
-    if (const auto* prop = std::any_cast<GameDefine::GameProp>(&arg)) {
-        text += ":" + std::to_string(ToInt(*prop));
-    } else if (const auto* number = std::any_cast<std::int32_t>(&arg)) {
-        text += ":" + std::to_string(*number);
-    } else if (const auto* flight = std::any_cast<PlaneData>(&arg)) {
-        text += ":" + std::to_string(flight->Id);
-    } else if (arg.has_value()) {
-        text += ":?";
-    }
-    Log->m_Events.push_back(text);
-}
 
 FleetTest::FleetTest() {
     Resources.Write("Config/Config_Plane.json", std::string(PlaneTable));

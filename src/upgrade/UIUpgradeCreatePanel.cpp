@@ -1,0 +1,174 @@
+#include "upgrade/UIUpgradeCreatePanel.h"
+
+#include "audio/AudioManager.h"
+#include "core/DataFilePath.h"
+#include "core/EventManager.h"
+#include "core/GlobalData.h"
+#include "core/TimeManager.h"
+#include "core/ToolHelper.h"
+#include "core/ZstringHelper.h"
+#include "data/AdjustKey.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/JsonFields.h"
+#include "engine/ui/Text.h"
+#include "fleet/FleetFields.h"
+#include "upgrade/RewardVideo.h"
+#include "upgrade/UpgradeRules.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view Context = "construction page";
+using GameDefine::GameProp;
+
+} // namespace
+
+void UIUpgradeCreatePanel::Awake() {
+    engine::GameObject& root = *Owner();
+    m_ModuleIcon = fleet::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
+    m_DescribeText = fleet::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
+    m_GoldCount = fleet::ComponentAt<engine::ui::Text>(root, m_GoldCountPath, Context);
+    m_TimeText = fleet::ComponentAt<engine::ui::Text>(root, m_TimeTextPath, Context);
+    m_TimeProgress = fleet::ComponentAt<engine::ui::Image>(root, m_TimeProgressPath, Context);
+    m_VideoCountText = fleet::ComponentAt<engine::ui::Text>(root, m_VideoCountTextPath, Context);
+    if (auto* button = fleet::ComponentAt<engine::ui::Button>(root, m_AdBtnPath, Context)) {
+        button->OnClick().AddListener([this] { OnClickedAdBtn(); }, Life());
+    }
+    if (auto* button = fleet::ComponentAt<engine::ui::Button>(root, m_QuickBtnPath, Context)) {
+        button->OnClick().AddListener([this] { OnClickedQuickBtn(); }, Life());
+    }
+}
+
+std::string UIUpgradeCreatePanel::TimerName() const {
+    return std::string(GameDefine::ModuleBuildTimer) + std::to_string(ToInt(m_PartData.Module));
+}
+
+void UIUpgradeCreatePanel::Init(const AirportPartData& part) {
+    m_PartData = part;
+    GlobalData& data = GlobalData::Instance();
+    const std::int32_t module = ToInt(part.Module);
+    m_MaxTime = data.UpgradeConfig.GetBuildTime(module, data.RecordSave.GetUpgradeLevel(part));
+    if (m_ModuleIcon != nullptr) {
+        m_ModuleIcon->SetSprite(
+            ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Upgrade, std::to_string(module)));
+        if (m_ModuleIcon->GetSprite() != nullptr) {
+            m_ModuleIcon->SetNativeSize();
+        }
+    }
+    if (m_DescribeText != nullptr) {
+        m_DescribeText->SetText(GlobalData::GetLanguage("UpgradeBuildDescribe_" + std::to_string(module)));
+    }
+    UpdateGemsCount();
+    TimeManager* timers = TimeManager::Instance();
+    const std::string name = TimerName();
+    if (timers != nullptr && timers->GetTimer(name) != nullptr && timers->GetTimer(name)->TimerTime > 0.0f) {
+        timers->AddUpdate(name, TimerUpdate::Bound(this, [this](float time) { UpdateBuildTime(time); }));
+        timers->UpdateTimer(name);
+    }
+    UpdateVideoCount();
+    data.AdjustSave.RepeatData(AdjustKey::speed_build_video_ad_imp);
+}
+
+void UIUpgradeCreatePanel::UpdateBuildTime(float time) {
+    const auto seconds = static_cast<std::int32_t>(std::max(time, 0.0f));
+    if (m_TimeText != nullptr) {
+        m_TimeText->SetText(GlobalData::GetGameTimeFormat(std::chrono::seconds(seconds)));
+    }
+    // A construction of no length is as good as done.
+    m_Progress = m_MaxTime > 0 ? std::clamp(1.0f - time / static_cast<float>(m_MaxTime), 0.0f, 1.0f) : 1.0f;
+    if (m_TimeProgress != nullptr) {
+        m_TimeProgress->SetFillAmount(m_Progress);
+    }
+    UpdateGemsCount();
+}
+
+void UIUpgradeCreatePanel::UpdateGemsCount() {
+    GlobalData& data = GlobalData::Instance();
+    const std::int32_t quick = data.UpgradeConfig.GetQuickBuildConsume(
+        ToInt(m_PartData.Module), upgrade::MainPartLevel(m_PartData.Module));
+    m_CurGemsCount = upgrade::GemPrice(quick, m_Progress);
+    if (m_GoldCount != nullptr) {
+        m_GoldCount->SetText(ZstringHelper::FormatMoney(m_CurGemsCount));
+    }
+}
+
+void UIUpgradeCreatePanel::UpdateVideoCount() {
+    if (m_VideoCountText == nullptr) {
+        return;
+    }
+    const std::int32_t times =
+        GlobalData::Instance().RecordSave.GetBuildVideoTimes(ToInt(m_PartData.Module), 0, 0);
+    m_VideoCountText->SetText(std::to_string(times) + "/" + std::to_string(GameDefine::UpgradeMaxVideoTimes));
+    m_VideoCountText->SetColor(times > GameDefine::UpgradeMaxVideoTimes - 1 ? engine::ui::Color(1, 0, 0, 1)
+                                                                            : engine::ui::White);
+}
+
+void UIUpgradeCreatePanel::OnClickedQuickBtn() {
+    AudioManager::PlaySound("click_button");
+    RecordSaveData& save = GlobalData::Instance().RecordSave;
+    if (Decimal(m_CurGemsCount) > save.GetGamePropCount(GameProp::GemstoneProp)) {
+        upgrade::ShowShortageTips(ToInt(GameProp::GemstoneProp));
+        return;
+    }
+    AudioManager::PlaySound("building_complete");
+    save.AddGamePropCount(GameProp::GemstoneProp, -Decimal(m_CurGemsCount));
+    EventManager::Send(GameDefine::UpdateGamePropCountEvent, std::any(GameProp::GemstoneProp));
+    if (TimeManager* timers = TimeManager::Instance()) {
+        timers->ClearTimer(TimerName());
+    }
+}
+
+void UIUpgradeCreatePanel::OnClickedAdBtn() {
+    AudioManager::PlaySound("click_button");
+    GlobalData& data = GlobalData::Instance();
+    const std::int32_t module = ToInt(m_PartData.Module);
+    if (data.RecordSave.GetBuildVideoTimes(module, 0, 0) > GameDefine::UpgradeMaxVideoTimes - 1) {
+        return;
+    }
+    if (data.RecordSave.GetGamePropCount(GameProp::AdsTicketProp) >= Decimal(1)) {
+        OnVideoCallFunc();
+        data.RecordSave.AddGamePropCount(GameProp::AdsTicketProp, Decimal(-1));
+    } else if (RewardVideo::IsShowVideo()) {
+        // The page may be gone when the video ends: the reward then finds nothing to speed up here.
+        RewardVideo::ShowVideo([this, life = Life()] {
+            if (life.IsAlive()) {
+                OnVideoCallFunc();
+            }
+        });
+    } else {
+        EventManager::Send(GameDefine::ShowShortTipsEvent);
+    }
+    data.AdjustSave.RepeatData(AdjustKey::speed_build_video_ad_click);
+}
+
+void UIUpgradeCreatePanel::OnVideoCallFunc() {
+    TimeManager* timers = TimeManager::Instance();
+    const std::string name = TimerName();
+    if (timers == nullptr || timers->GetTimer(name) == nullptr) {
+        engine::LogWarning(engine::Concat("no construction runs on ", name, " to speed up"));
+        return;
+    }
+    RecordSaveData& save = GlobalData::Instance().RecordSave;
+    const std::int32_t module = ToInt(m_PartData.Module);
+    const std::int64_t cut = m_MaxTime / VideoShare;
+    save.AddBuildVideoTimes(module, 0, 0, 1);
+    save.SetBuildTime(module, 0, 0, save.GetBuildTime(module, 0, 0) - cut * engine::TicksPerSecond);
+    timers->UpdateTimer(name);
+    UpdateBuildTime(timers->AddTime(name, -static_cast<float>(cut)));
+    UpdateVideoCount();
+}
+
+void UIUpgradeCreatePanel::Configure(const engine::Json& json) {
+    namespace fields = engine::ui::fields;
+    fields::Read(json, "moduleIcon", m_ModuleIconPath);
+    fields::Read(json, "describeText", m_DescribeTextPath);
+    fields::Read(json, "goldCount", m_GoldCountPath);
+    fields::Read(json, "timeText", m_TimeTextPath);
+    fields::Read(json, "timeProgress", m_TimeProgressPath);
+    fields::Read(json, "videoCountText", m_VideoCountTextPath);
+    fields::Read(json, "adBtn", m_AdBtnPath);
+    fields::Read(json, "quickBtn", m_QuickBtnPath);
+}

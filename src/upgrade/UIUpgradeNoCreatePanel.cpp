@@ -1,0 +1,119 @@
+#include "upgrade/UIUpgradeNoCreatePanel.h"
+
+#include "audio/AudioManager.h"
+#include "core/DataFilePath.h"
+#include "core/EventManager.h"
+#include "core/GlobalData.h"
+#include "core/ToolHelper.h"
+#include "core/ZstringHelper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/JsonFields.h"
+#include "engine/ui/Text.h"
+#include "fleet/FleetFields.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelAttrs.h"
+#include "upgrade/UpgradeRules.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::string_view Context = "build page";
+using GameDefine::GameProp;
+
+} // namespace
+
+void UIUpgradeNoCreatePanel::Awake() {
+    engine::GameObject& root = *Owner();
+    m_ModuleIcon = fleet::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
+    m_DescribeText = fleet::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
+    m_DemandModuleNameText = fleet::ComponentAt<engine::ui::Text>(root, m_DemandModuleNameTextPath, Context);
+    m_DemandModuleLevelText =
+        fleet::ComponentAt<engine::ui::Text>(root, m_DemandModuleLevelTextPath, Context);
+    m_PowerSubText = fleet::ComponentAt<engine::ui::Text>(root, m_PowerSubTextPath, Context);
+    m_GoldCount = fleet::ComponentAt<engine::ui::Text>(root, m_GoldCountPath, Context);
+    m_TimeText = fleet::ComponentAt<engine::ui::Text>(root, m_TimeTextPath, Context);
+    if (auto* button = fleet::ComponentAt<engine::ui::Button>(root, m_BuildBtnPath, Context)) {
+        button->OnClick().AddListener([this] { OnClickedBuildBtn(); }, Life());
+    }
+}
+
+void UIUpgradeNoCreatePanel::Init(const AirportPartData& part) {
+    m_PartData = part;
+    GlobalData& data = GlobalData::Instance();
+    const std::int32_t module = ToInt(part.Module);
+    const std::int32_t level = data.RecordSave.GetUpgradeLevel(part);
+    if (m_ModuleIcon != nullptr) {
+        m_ModuleIcon->SetSprite(
+            ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Upgrade, std::to_string(module)));
+        if (m_ModuleIcon->GetSprite() != nullptr) {
+            m_ModuleIcon->SetNativeSize();
+        }
+    }
+    if (m_DescribeText != nullptr) {
+        m_DescribeText->SetText(GlobalData::GetLanguage("UpgradeBuildDescribe_" + std::to_string(module)));
+    }
+    if (const auto* demand = data.UpgradeConfig.GetLevelUpDemand(module, part.Id, part.Index, level)) {
+        if (m_DemandModuleNameText != nullptr) {
+            m_DemandModuleNameText->SetText(
+                GlobalData::GetLanguage("UpgradeName_" + std::to_string(demand->Module)));
+        }
+        if (m_DemandModuleLevelText != nullptr) {
+            m_DemandModuleLevelText->SetText(std::to_string(demand->TargetLevel));
+        }
+    }
+    const auto& config = data.UpgradeConfig;
+    if (const IdCount* power =
+            config.GetLevelUpConsume(module, part.Id, part.Index, level, ToInt(GameProp::PowerAddProp));
+        power != nullptr && m_PowerSubText != nullptr) {
+        m_PowerSubText->SetText(std::to_string(power->Count));
+    }
+    if (const IdCount* gold =
+            config.GetLevelUpConsume(module, part.Id, part.Index, level, ToInt(GameProp::GoldProp));
+        gold != nullptr && m_GoldCount != nullptr) {
+        m_GoldCount->SetText(ZstringHelper::FormatMoney(gold->Count));
+    }
+    if (m_TimeText != nullptr) {
+        const std::int32_t seconds = config.GetBuildTime(module, upgrade::MainPartLevel(part.Module));
+        m_TimeText->SetText(GlobalData::GetGameTimeFormat(std::chrono::seconds(seconds)));
+    }
+}
+
+bool UIUpgradeNoCreatePanel::IsBuild() {
+    const upgrade::Affordability answer = upgrade::CheckBuild(m_PartData);
+    if (answer.Answer == upgrade::Affordability::Result::Short) {
+        upgrade::ShowShortageTips(answer.ShortProp);
+    } else if (answer.Answer == upgrade::Affordability::Result::DemandUnmet) {
+        // The requirement tips take the upgrade panel's place.
+        if (auto* manager = corvel::ui::manager::UIManager::Instance()) {
+            manager->ShowPanel(std::make_shared<UIUpgradeTipsAttr>(m_PartData));
+        }
+        EventManager::Send(GameDefine::CloseUpgradeTips);
+    }
+    return static_cast<bool>(answer);
+}
+
+void UIUpgradeNoCreatePanel::OnClickedBuildBtn() {
+    AudioManager::PlaySound("click_button");
+    if (!IsBuild()) {
+        return;
+    }
+    AudioManager::PlaySound("upgrade_item");
+    const AirportPartData part = m_PartData;
+    // Ordering the construction switches the panel to the construction page, which replaces this one.
+    GlobalData::NoCreateChangeData(part);
+    GlobalData::Instance().AdjustSave.BuildingData(ToInt(part.Module));
+}
+
+void UIUpgradeNoCreatePanel::Configure(const engine::Json& json) {
+    namespace fields = engine::ui::fields;
+    fields::Read(json, "moduleIcon", m_ModuleIconPath);
+    fields::Read(json, "describeText", m_DescribeTextPath);
+    fields::Read(json, "demandModuleNameText", m_DemandModuleNameTextPath);
+    fields::Read(json, "demandModuleLevelText", m_DemandModuleLevelTextPath);
+    fields::Read(json, "powerSubText", m_PowerSubTextPath);
+    fields::Read(json, "goldCount", m_GoldCountPath);
+    fields::Read(json, "timeText", m_TimeTextPath);
+    fields::Read(json, "buildBtn", m_BuildBtnPath);
+}

@@ -1,0 +1,149 @@
+#include "upgrade/UpgradeRules.h"
+
+#include "core/GlobalData.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelAttrs.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace upgrade {
+
+namespace {
+
+using GameDefine::GameProp;
+
+GlobalData& Hub() {
+    return GlobalData::Instance();
+}
+
+bool PriceIsMet(const IdCount& price, Affordability& answer) {
+    RecordSaveData& save = Hub().RecordSave;
+    bool met = true;
+    if (price.Id == ToInt(GameProp::PowerAddProp)) {
+        // Power is a capacity: what is in use plus what the level draws must fit in it.
+        met = save.GetGamePropCount(GameProp::PowerAddProp) >=
+              save.GetGamePropCount(GameProp::PowerSubProp) + Decimal(price.Count);
+    } else {
+        met = save.GetGamePropCount(price.Id) >= Decimal(price.Count);
+    }
+    if (!met) {
+        answer = {Affordability::Result::Short, price.Id};
+    }
+    return met;
+}
+
+Affordability CheckLevel(const AirportPartData& part, std::int32_t level) {
+    const std::int32_t module = ToInt(part.Module);
+    const auto* prices = Hub().UpgradeConfig.GetLevelUpConsume(module, part.Id, part.Index, level);
+    if (prices == nullptr) {
+        return {Affordability::Result::NoPrice, 0};
+    }
+    Affordability answer;
+    for (const IdCount& price : prices->IdCountList) {
+        if (!PriceIsMet(price, answer)) {
+            return answer;
+        }
+    }
+    const auto* demand = Hub().UpgradeConfig.GetLevelUpDemand(module, part.Id, part.Index, level);
+    if (demand == nullptr) {
+        return {Affordability::Result::NoDemand, 0};
+    }
+    const auto required = static_cast<GameDefine::AirportModule>(demand->Module);
+    if (MainPartLevel(required) < demand->TargetLevel) {
+        return {Affordability::Result::DemandUnmet, 0};
+    }
+    return {Affordability::Result::Yes, 0};
+}
+
+} // namespace
+
+Affordability CheckBuild(const AirportPartData& part) {
+    return CheckLevel(part, Hub().RecordSave.GetUpgradeLevel(part));
+}
+
+Affordability CheckUpgrade(const AirportPartData& part) {
+    const auto* row = Hub().UpgradeConfig.GetData(part);
+    const std::int32_t level = Hub().RecordSave.GetUpgradeLevel(part);
+    if (row == nullptr || level >= row->MaxLevel) {
+        return {Affordability::Result::NoPrice, 0};
+    }
+    return CheckLevel(part, level);
+}
+
+void ShowShortageTips(std::int32_t propId) {
+    auto* manager = corvel::ui::manager::UIManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    UICreateTipsData tips;
+    tips.PropId = propId;
+    tips.Describe = GlobalData::GetLanguage("Tips_Not_" + std::to_string(propId));
+    manager->ShowPanelStack(std::make_shared<UITipsAttr>(std::move(tips)));
+}
+
+std::optional<Demand> DemandOf(const AirportPartData& part) {
+    const std::int32_t level = Hub().RecordSave.GetUpgradeLevel(part);
+    const auto* demand = Hub().UpgradeConfig.GetLevelUpDemand(ToInt(part.Module), part.Id, part.Index, level);
+    if (demand == nullptr) {
+        return std::nullopt;
+    }
+    return Demand{static_cast<GameDefine::AirportModule>(demand->Module), demand->TargetLevel};
+}
+
+std::optional<Demand> UnmetDemand(const AirportPartData& part) {
+    std::optional<Demand> demand = DemandOf(part);
+    if (demand && MainPartLevel(demand->Module) < demand->TargetLevel) {
+        return demand;
+    }
+    return std::nullopt;
+}
+
+std::string DemandText(const Demand& demand) {
+    return GlobalData::GetLanguage("UpgradeBuildConditions") +
+           GlobalData::GetLanguage("UpgradeName_" + std::to_string(ToInt(demand.Module))) + " " +
+           std::to_string(demand.TargetLevel) + " " + GlobalData::GetLanguage("Level0");
+}
+
+std::int32_t MainPartLevel(GameDefine::AirportModule module) {
+    return Hub().RecordSave.GetUpgradeLevel(ToInt(module), 0, 0);
+}
+
+GameDefine::AirportModuleState MainPartState(GameDefine::AirportModule module) {
+    return Hub().RecordSave.GetModuleState(ToInt(module), 0, 0);
+}
+
+std::string NumberText(float value) {
+    char buffer[64];
+    // The shortest text that reads back as the same float, without an exponent.
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed);
+    if (error != std::errc()) {
+        return "0";
+    }
+    return std::string(buffer, end);
+}
+
+std::string AttributeValueText(float value) {
+    return value > 0.0f ? NumberText(value) : std::string();
+}
+
+std::string AttributeIncreaseText(std::int32_t attrId, float increase) {
+    if (increase == 0.0f) {
+        return {};
+    }
+    if (increase < 0.0f) {
+        return "<#60FF00>" + NumberText(increase) + "</color>";
+    }
+    // More power drawn is a cost, shown in red.
+    const char* colour = attrId == ToInt(GameProp::PowerSubProp) ? "<#FF0000>" : "<#60FF00>";
+    return colour + ("+" + NumberText(increase)) + "</color>";
+}
+
+std::int32_t GemPrice(std::int32_t quickPrice, float progress) {
+    const auto elapsedShare =
+        static_cast<std::int32_t>(std::trunc(static_cast<float>(quickPrice) * progress));
+    return quickPrice - elapsedShare;
+}
+
+} // namespace upgrade
