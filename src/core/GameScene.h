@@ -6,7 +6,6 @@
 #include "engine/Sequence.h"
 
 #include <any>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>

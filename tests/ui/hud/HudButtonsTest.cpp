@@ -14,8 +14,8 @@
 namespace {
 
 using hudtest::CaseName;
-using hudtest::PrintTo;
 using hudtest::HudTest;
+using hudtest::PrintTo;
 
 int g_ShortTips = 0;
 void CountShortTips(const std::any&) {
