@@ -1,0 +1,37 @@
+#include "core/GlobalData.h"
+#include "core/Scenes.h"
+#include "passengers/PassengerStats.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+namespace passengertest {
+namespace {
+
+using GameDefine::AirportModule;
+
+class PlayerControllerSceneTest : public testsupport::GameTest {};
+
+// The shipped airport with its bus stop, walk-in passage and first hall seats built: its arrivals,
+// service points and passenger models fit together, so passengers pass the ticket desk and the
+// check and sit down in the hall.
+TEST_F(PlayerControllerSceneTest, TheShippedAirportServesItsPassengers) {
+    StartUp();
+    GlobalData& data = GlobalData::Instance();
+    data.RecordSave.SetGuideState(1);
+    data.LocalSave.SetGuideIndex(0, false);
+    for (const AirportPartData& part : {AirportPartData{AirportModule::SquareModule, 1, 0},
+                                        AirportPartData{AirportModule::SquareModule, 3, 0},
+                                        AirportPartData{AirportModule::WaitingModule, 1, 0}}) {
+        data.RecordSave.SetUpgradeLevel(ToInt(part.Module), part.Id, part.Index, 1);
+    }
+    m_Engine.LoadScene(std::string(Scenes::GameScene));
+    Play(300.0);
+    const PassengerStats& stats = PassengerStats::Get();
+    EXPECT_GT(stats.Spawned, 20);
+    EXPECT_GT(stats.Served.Ticket, 10);
+    EXPECT_GT(stats.Served.Check, 10);
+}
+
+} // namespace
+} // namespace passengertest
