@@ -167,7 +167,6 @@ void GameScene::Configure(const engine::Json& json) {
     fields::Read(json, "giftPackage", m_Paths.GiftPackage);
     fields::Read(json, "videoProfitBtn", m_Paths.VideoProfitBtn);
     fields::Read(json, "videoTips", m_Paths.VideoTips);
-    fields::Read(json, "test", m_Paths.Test);
     fields::Read(json, "testText", m_Paths.TestText);
     if (auto buttons = json.find("buttons"); buttons != json.end()) {
         if (!buttons->is_object()) {
@@ -210,7 +209,6 @@ void GameScene::ResolveObjects() {
     m_GiftPackage = find(m_Paths.GiftPackage);
     m_VideoProfitBtn = find(m_Paths.VideoProfitBtn);
     m_VideoTips = find(m_Paths.VideoTips);
-    m_Test = find(m_Paths.Test);
     component(m_Paths.TestText, m_TestText);
 }
 

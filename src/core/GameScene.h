@@ -98,7 +98,6 @@ private:
     engine::GameObject* m_GiftPackage = nullptr;
     engine::GameObject* m_VideoProfitBtn = nullptr;
     engine::GameObject* m_VideoTips = nullptr;
-    engine::GameObject* m_Test = nullptr;
     engine::ui::Text* m_TestText = nullptr;
     float m_ReadyTime = 0.0f;
     // The warm-up has changed the time scale and the run-wide flags and not yet put them back.
@@ -107,7 +106,7 @@ private:
     // Where the HUD objects are, from the scene asset.
     struct Paths {
         std::string UILayer, AdsProfitTimeText, FlyPropList, MenuRightUp, ShopFreeFlag, TaskFlag, FundFlag,
-            TaskTips, GiftPackage, VideoProfitBtn, VideoTips, Test, TestText;
+            TaskTips, GiftPackage, VideoProfitBtn, VideoTips, TestText;
         std::vector<std::pair<std::string, std::string>> Buttons;
     } m_Paths;
 };
