@@ -70,6 +70,19 @@ void StateChangeRecorder::On(const std::any& arg) {
     Changes.push_back({passenger, passenger->GetPeopleTargetState(), engine::Time::TimeSinceStart()});
 }
 
+GuideRecorder::GuideRecorder() {
+    EventManager::Add(GameDefine::GuideNextEvent, this, &GuideRecorder::On);
+}
+
+GuideRecorder::~GuideRecorder() {
+    EventManager::Remove(GameDefine::GuideNextEvent, this, &GuideRecorder::On);
+}
+
+void GuideRecorder::On(const std::any& arg) {
+    const auto* object = std::any_cast<engine::GameObject*>(&arg);
+    PointedAt.push_back(object != nullptr ? *object : nullptr);
+}
+
 PassengerTest::PassengerTest() {
     engine::Random::Seed(7);
     construction::RegisterComponents();

@@ -40,6 +40,15 @@ public:
     std::vector<Change> Changes;
 };
 
+// Every "GuideNext": the object it points at, or null.
+class GuideRecorder {
+public:
+    GuideRecorder();
+    ~GuideRecorder();
+    void On(const std::any& arg);
+    std::vector<engine::GameObject*> PointedAt;
+};
+
 // A headless airport floor with the passenger factory, the service bars and a nav mesh, and a
 // fresh progress record in which nothing is built. Tests add the points they need.
 class PassengerTest : public testsupport::GameTest {

@@ -1,6 +1,7 @@
 #include "passengers/TicketTargetPoint.h"
 
 #include "TargetPointBaseFixture.h"
+#include "core/GlobalData.h"
 #include "passengers/PassengerStats.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,36 @@ TEST_F(TicketTargetPointTest, AServedPassengerGoesToTheCheckAndTheNextWalksUp) {
     Step(6.0);
     EXPECT_EQ(second->GetPeopleTargetState().TargetState, PeopleTargetState::StateCheck);
     EXPECT_EQ(PassengerStats::Get().Served.Ticket, 2);
+}
+
+struct GuideCase {
+    std::int32_t GuideIndex;
+    bool PointsAtPassenger;
+};
+
+class TicketGuideTest : public TicketTargetPointTest, public ::testing::WithParamInterface<GuideCase> {};
+
+// 11: the passenger reached its entry point; 12: its service started; 14: its service ended.
+TEST_P(TicketGuideTest, TheTutorialHearsOfItsStepOnce) {
+    GlobalData::Instance().LocalSave.SetGuideIndex(GetParam().GuideIndex, false);
+    Build(AirportModule::TicketModule, 1, 0);
+    GuideRecorder guide;
+    PeoplePlayer* passenger = Newcomer();
+    Step(10.0);
+    ASSERT_EQ(guide.PointedAt.size(), 1u);
+    EXPECT_EQ(guide.PointedAt[0], GetParam().PointsAtPassenger ? passenger->Owner() : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TicketGuideTest,
+                         ::testing::Values(GuideCase{11, true}, GuideCase{12, false}, GuideCase{14, true}));
+
+TEST_F(TicketTargetPointTest, OtherTutorialStepsHearNothing) {
+    GlobalData::Instance().LocalSave.SetGuideIndex(13, false);
+    Build(AirportModule::TicketModule, 1, 0);
+    GuideRecorder guide;
+    Newcomer();
+    Step(10.0);
+    EXPECT_TRUE(guide.PointedAt.empty());
 }
 
 } // namespace

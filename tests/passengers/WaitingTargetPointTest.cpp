@@ -139,7 +139,8 @@ TEST_F(WaitingTargetPointTest, APassengerWhosePatienceEndsOnItsSeatIsLetGoOfEnti
     EXPECT_TRUE(m_Hall->m_ReadyBoardList.empty());
     EXPECT_EQ(m_Hall->m_ChairPointList[0].Chair[0].Player, nullptr);
     EXPECT_EQ(passenger->GetChairTarget(), nullptr);
-    EXPECT_EQ(passenger->GetPeopleTargetState().TargetState, PeopleTargetState::StateLeave) << "on its way out";
+    EXPECT_EQ(passenger->GetPeopleTargetState().TargetState, PeopleTargetState::StateLeave)
+        << "on its way out";
     Step(14.0);
     EXPECT_FALSE(passenger->IsActive()) << "it walked out and was returned";
 
