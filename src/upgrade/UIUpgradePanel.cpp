@@ -78,6 +78,8 @@ void UIUpgradePanel::Start() {
     if (m_Parent == nullptr) {
         return;
     }
+    // Where the anchors put the frame: the canvas has not laid it out yet in the frame it opens.
+    engine::ui::RectOf(*m_Parent).SyncLocalPosition();
     m_ParentPosition = m_Parent->LocalPosition();
     m_Parent->SetLocalPosition(m_ParentPosition - glm::vec3(0.0f, HalfScreenHeight(), 0.0f));
     engine::Tween::LocalMove(m_Parent, m_ParentPosition, SlideSeconds)

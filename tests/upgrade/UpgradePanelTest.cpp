@@ -68,7 +68,7 @@ TEST_F(UpgradePanel, ShowsThePageOfTheModulesBuildState) {
 
 TEST_F(UpgradePanel, TheBuildPageNamesPricePowerTimeAndRequirement) {
     ASSERT_NE(Open(Restaurant), nullptr);
-    EXPECT_EQ(PageText("UINoCreatePage/BuildBtn/Price"), "4,000");
+    EXPECT_EQ(PageText("UINoCreatePage/BuildBtn/PriceRow/Price"), "4,000");
     EXPECT_EQ(PageText("UINoCreatePage/Info/Power/Count"), "2");
     EXPECT_EQ(PageText("UINoCreatePage/Info/Time/Count"), "1m ");
     EXPECT_EQ(PageText("UINoCreatePage/Info/Requirement/Name"), Language("UpgradeName_6"));
@@ -234,7 +234,7 @@ TEST_F(UpgradePanel, AttributeRowsShowTheValueAndTheNextLevelsIncreaseInColour) 
     // passengers an hour belong to the hall's totals.
     EXPECT_EQ(texts, (std::vector<std::string>{"6<#60FF00>+11</color>", "4<#60FF00>-0.2</color>", "1"}));
     EXPECT_EQ(lines, 2);
-    EXPECT_EQ(PageText("UIUpgradePage/Upgrade/UpgradeBtn/Price"), "130");
+    EXPECT_EQ(PageText("UIUpgradePage/Upgrade/UpgradeBtn/PriceRow/Price"), "130");
 
     // The hall's own power row: more power drawn next level, in red.
     Tap(PageOf<UIUpgradeUpgradePanel>()->Items()[0]->Owner());
@@ -271,7 +271,7 @@ TEST_F(UpgradePanel, UpgradingAPartPaysRaisesItsGradeAndAnnouncesIt) {
     EXPECT_EQ(events.Events(),
               (std::vector<std::string>{"AirportPartUpgrade:6/1/2 selected", "UpgradeUISelectChange:6/1/2"}));
     EXPECT_EQ(PageText("UIUpgradePage/Info/LevelBadge/Level"), "2");
-    EXPECT_EQ(PageText("UIUpgradePage/Upgrade/UpgradeBtn/Price"), "290");
+    EXPECT_EQ(PageText("UIUpgradePage/Upgrade/UpgradeBtn/PriceRow/Price"), "290");
     EXPECT_FALSE(Panel()->Demand()->ActiveSelf());
 }
 

@@ -1,0 +1,180 @@
+#include "UpgradeTest.h"
+#include "core/TimeManager.h"
+#include "engine/ui/Text.h"
+#include "upgrade/RewardVideo.h"
+#include "upgrade/UIUpgradeCreatePanel.h"
+#include "upgrade/UIUpgradePanel.h"
+#include "upgrade/UpgradeRules.h"
+
+#include <gtest/gtest.h>
+
+using fleettest::EventLog;
+using GameDefine::AirportModule;
+using GameDefine::AirportModuleState;
+using GameDefine::GameProp;
+using upgradetest::UpgradeTest;
+
+namespace {
+
+// The smoking room takes 600 s to build and 100 gems to finish at once.
+constexpr std::string_view FacilityTable = R"([
+{"Module":1,"Id":0,"Index":0,"TitleKey":"UpgradeName_1","MaxLevel":2,"BuildTime":[600,600,0],
+ "QuickBuildConsume":[100,100,0],
+ "LevelUpValueList":[{"Level":0,"LevelUpAttrList":[{"Id":10002,"NowCount":0,"AddCount":10}]}],
+ "LevelUpDemand":[{"Level":0,"Module":10,"TargetLevel":0}],
+ "LevelUpConsumeList":[{"Level":0,"IdCountList":[{"Id":10000,"Count":100}]}],"Icon":"1_0","NameKey":"PartName_1_0"}
+])";
+
+constexpr AirportPartData SmokingRoom{AirportModule::SmokingModule, 0, 0};
+
+// A video source that only records what it is asked for; the test decides when a video ends.
+struct FakeVideos {
+    FakeVideos() {
+        RewardVideo::SetSource({[this] { return Ready; },
+                                [this](std::function<void()> reward) {
+                                    ++Shown;
+                                    Reward = std::move(reward);
+                                }});
+    }
+    ~FakeVideos() { RewardVideo::SetSource({}); }
+    bool Ready = true;
+    int Shown = 0;
+    std::function<void()> Reward;
+};
+
+class ConstructionPage : public UpgradeTest {
+protected:
+    ConstructionPage() : UpgradeTest(FacilityTable) {
+        SetAmount(GameProp::GoldProp, 1000);
+        SetAmount(GameProp::AdsTicketProp, 0);
+        GlobalData::NoCreateChangeData(SmokingRoom);
+        Page = Open(SmokingRoom) != nullptr ? dynamic_cast<UIUpgradeCreatePanel*>(Panel()->Page()) : nullptr;
+    }
+    static UIUpgradePanel* Panel() { return Dialog("UIUpgradePanel")->GetComponent<UIUpgradePanel>(); }
+    static std::string PageText(std::string_view path) {
+        return Dialog("UIUpgradePanel")
+            ->FindChild("Parent/UICreatePage/" + std::string(path))
+            ->GetComponent<engine::ui::Text>()
+            ->GetText();
+    }
+    static float TimeLeft() { return TimeManager::Instance()->GetTime("ModuleBuildTimer1"); }
+    static engine::Ticks BuildEnd() { return Save().GetBuildTime(1, 0, 0); }
+
+    UIUpgradeCreatePanel* Page = nullptr;
+};
+
+TEST(GemPrice, FallsWithTheShareOfTheConstructionAlreadyDone) {
+    struct Case {
+        std::int32_t Quick;
+        float Progress;
+        std::int32_t Price;
+    };
+    for (const Case c : {Case{100, 0.0f, 100}, Case{100, 0.25f, 75}, Case{100, 599.0f / 600.0f, 1},
+                         Case{100, 1.0f, 0}, Case{7, 0.5f, 4}, Case{0, 0.5f, 0}}) {
+        EXPECT_EQ(upgrade::GemPrice(c.Quick, c.Progress), c.Price) << c.Quick << " at " << c.Progress;
+    }
+}
+
+TEST_F(ConstructionPage, TheGemPriceFollowsTheCountdown) {
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(PageText("QuickBtn/PriceRow/Price"), "100");
+    EXPECT_EQ(PageText("Progress/Time"), "10m ");
+    Step(150.0);
+    EXPECT_FLOAT_EQ(Page->Progress(), 0.25f);
+    EXPECT_EQ(Page->CurGemsCount(), 75);
+    EXPECT_EQ(PageText("QuickBtn/PriceRow/Price"), "75");
+    EXPECT_EQ(PageText("Progress/Time"), "7m 30s");
+    Step(449.0);
+    EXPECT_EQ(Page->CurGemsCount(), 1);
+}
+
+TEST_F(ConstructionPage, ExactlyEnoughGemsFinishTheConstructionOnTheNextStep) {
+    ASSERT_NE(Page, nullptr);
+    Step(150.0);
+    SetAmount(GameProp::GemstoneProp, 75);
+    EventLog events(
+        {GameDefine::UpdateGamePropCountEvent.data(), GameDefine::ModuleBuildDestroyEvent.data()});
+    Tap("UIUpgradePanel/Parent/UICreatePage/QuickBtn");
+    EXPECT_EQ(Amount(GameProp::GemstoneProp), Decimal(0));
+    EXPECT_EQ(Save().GetModuleState(1, 0, 0), AirportModuleState::Upgrade);
+    EXPECT_EQ(events.Count("UpdateGamePropCount:10001"), 1u);
+    EXPECT_EQ(events.Count("ModuleBuildDestroy:1"), 1u);
+    EXPECT_NE(Dialog("UIUpgradePanel")->FindChild("Parent/UIUpgradePage"), nullptr);
+}
+
+TEST_F(ConstructionPage, TooFewGemsShowTheGemShortageAndLeaveTheCountdown) {
+    ASSERT_NE(Page, nullptr);
+    SetAmount(GameProp::GemstoneProp, 99);
+    Tap("UIUpgradePanel/Parent/UICreatePage/QuickBtn");
+    EXPECT_NE(Dialog("UITipsPanel"), nullptr);
+    EXPECT_EQ(Amount(GameProp::GemstoneProp), Decimal(99));
+    EXPECT_GT(TimeLeft(), 590.0f);
+}
+
+TEST_F(ConstructionPage, FourVideosTakeAFifthOffEachAndAFifthIsRefused) {
+    ASSERT_NE(Page, nullptr);
+    FakeVideos videos;
+    const engine::Ticks end = BuildEnd();
+    for (int video = 1; video <= 5; ++video) {
+        SCOPED_TRACE(video);
+        const float before = TimeLeft();
+        Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
+        if (videos.Reward) {
+            videos.Reward();
+            videos.Reward = nullptr;
+        }
+        const int done = std::min(video, GameDefine::UpgradeMaxVideoTimes);
+        EXPECT_EQ(videos.Shown, done);
+        EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), done);
+        EXPECT_EQ(BuildEnd(), end - done * 120 * engine::TicksPerSecond);
+        // The tap itself takes a moment of the countdown.
+        EXPECT_NEAR(TimeLeft(), before - (video == done ? 120.0f : 0.0f), 1.0f);
+    }
+    EXPECT_EQ(PageText("AdBtn/Count"), "4/4");
+    EXPECT_EQ(Dialog("UIUpgradePanel")
+                  ->FindChild("Parent/UICreatePage/AdBtn/Count")
+                  ->GetComponent<engine::ui::Text>()
+                  ->GetColor(),
+              engine::ui::Color(1, 0, 0, 1));
+    // What is left runs out as usual.
+    Step(121.0);
+    EXPECT_EQ(Save().GetModuleState(1, 0, 0), AirportModuleState::Upgrade);
+}
+
+TEST_F(ConstructionPage, AnAdTicketSpeedsUpWithoutAVideo) {
+    ASSERT_NE(Page, nullptr);
+    FakeVideos videos;
+    SetAmount(GameProp::AdsTicketProp, 1);
+    Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
+    EXPECT_EQ(videos.Shown, 0);
+    EXPECT_EQ(Amount(GameProp::AdsTicketProp), Decimal(0));
+    EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), 1);
+    EXPECT_EQ(PageText("AdBtn/Count"), "1/4");
+}
+
+TEST_F(ConstructionPage, WithoutTicketOrVideoTheShortNoticeShowsAndNothingChanges) {
+    ASSERT_NE(Page, nullptr);
+    FakeVideos videos;
+    videos.Ready = false;
+    const engine::Ticks end = BuildEnd();
+    EventLog events({GameDefine::ShowShortTipsEvent.data()});
+    Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
+    EXPECT_EQ(events.Events(), std::vector<std::string>{"ShowShortTips"});
+    EXPECT_EQ(videos.Shown, 0);
+    EXPECT_EQ(BuildEnd(), end);
+    EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), 0);
+}
+
+TEST_F(ConstructionPage, AVideoThatEndsAfterThePageClosedSpeedsNothingUp) {
+    ASSERT_NE(Page, nullptr);
+    FakeVideos videos;
+    Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
+    ASSERT_TRUE(videos.Reward);
+    Tap("UIUpgradePanel/Parent/Header/CloseBtn");
+    Step(0.6);
+    ASSERT_EQ(Dialog("UIUpgradePanel"), nullptr);
+    videos.Reward();
+    EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), 0);
+}
+
+} // namespace
