@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameApp.h"
+#include "core/GameComponents.h"
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
 #include "engine/Application.h"
@@ -26,6 +27,7 @@ void GlobalObject::OnStartup() {
     if (s_Root != nullptr) {
         return;
     }
+    RegisterGameComponents();
     s_Root = engine::GameObject::Create("[GlobalObject]");
     s_Root->AddComponent<GlobalObject>();
 

@@ -4,14 +4,19 @@
 #include "core/StartScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 
 namespace Scenes {
 
-void Register(engine::Engine& engine) {
+void Register(engine::Engine& engine, Airport airport) {
     engine.RegisterScene(std::string(StartScene), [] { ::StartScene::CreateScreen(); });
-    // The airport itself is built by the construction, passenger and fleet subsystems; the main
-    // screen (its HUD canvas and controller) goes on top of it.
-    engine.RegisterScene(std::string(GameScene), [] { ::GameScene::CreateScreen(); });
+    // The airport (modules, passengers, vehicles, camera) with the main screen's HUD on top.
+    engine.RegisterScene(std::string(GameScene), [airport] {
+        if (airport == Airport::Included) {
+            engine::Prefab::Instantiate("Scenes/GameScene");
+        }
+        ::GameScene::CreateScreen();
+    });
 }
 
 } // namespace Scenes

@@ -12,6 +12,10 @@ namespace Scenes {
 inline constexpr std::string_view StartScene = "StartScene";
 inline constexpr std::string_view GameScene = "GameScene";
 
-void Register(engine::Engine& engine);
+// Whether the game scene brings the airport (the resource "Scenes/GameScene") under its screen.
+// Tests of one subsystem leave it out and build the little they need.
+enum class Airport { Included, LeftOut };
+
+void Register(engine::Engine& engine, Airport airport = Airport::Included);
 
 } // namespace Scenes

@@ -1,8 +1,10 @@
 #include "core/GlobalData.h"
 #include "core/Scenes.h"
+#include "engine/Resources.h"
 #include "passengers/PassengerStats.h"
 #include "support/GameTest.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace passengertest {
@@ -10,7 +12,14 @@ namespace {
 
 using GameDefine::AirportModule;
 
-class PlayerControllerSceneTest : public testsupport::GameTest {};
+class PlayerControllerSceneTest : public testsupport::GameTest {
+protected:
+    // The shipped resources, whatever an earlier test pointed the resources at.
+    PlayerControllerSceneTest() {
+        engine::Resources::SetRoot(std::filesystem::path(SKYHUB_SOURCE_DIR) / "resources");
+        engine::Resources::Clear();
+    }
+};
 
 // The shipped airport with its bus stop, walk-in passage and first hall seats built: its arrivals,
 // service points and passenger models fit together, so passengers pass the ticket desk and the
@@ -25,6 +34,7 @@ TEST_F(PlayerControllerSceneTest, TheShippedAirportServesItsPassengers) {
                                         AirportPartData{AirportModule::WaitingModule, 1, 0}}) {
         data.RecordSave.SetUpgradeLevel(ToInt(part.Module), part.Id, part.Index, 1);
     }
+    Scenes::Register(m_Engine, Scenes::Airport::Included);
     m_Engine.LoadScene(std::string(Scenes::GameScene));
     Play(300.0);
     const PassengerStats& stats = PassengerStats::Get();

@@ -20,7 +20,8 @@ GameTest::GameTest() {
     Settings::Reload();
     // Tests never reach out to the network unless they point it at their own server.
     Settings::Set("NetworkTime.Url", "http://127.0.0.1:9/");
-    Scenes::Register(m_Engine);
+    // Each test builds what it needs; the whole airport comes with RunSimulation.
+    Scenes::Register(m_Engine, Scenes::Airport::LeftOut);
 }
 
 GameTest::~GameTest() {

@@ -1,0 +1,19 @@
+#include "core/GameComponents.h"
+
+#include "construction/ConstructionComponents.h"
+#include "engine/MovementComponents.h"
+#include "fleet/FleetComponents.h"
+#include "passengers/ArrivalComponents.h"
+#include "passengers/PassengerComponents.h"
+#include "ui/UIComponents.h"
+#include "ui/hud/HudComponents.h"
+
+void RegisterGameComponents() {
+    engine::RegisterMovementComponents();
+    corvel::ui::RegisterComponents();
+    RegisterHudComponents();
+    construction::RegisterComponents();
+    RegisterPassengerComponents();
+    arrivals::RegisterArrivalComponents();
+    RegisterFleetComponents();
+}
