@@ -430,7 +430,9 @@ def camera_rig():
             {"type": "Camera", "orthographicSize": 40, "near": 1, "far": 600, "background": "#9ED8F5"},
             {"type": "CameraController", "m_WorldTarget": "../WorldTarget", "m_Follow": "",
              "moveSpeed": 100, "moveSmoothing": 8, "moveRangeX": {"max": 70, "min": -70}, "moveRangeZ": {"max": 185, "min": 20},
-             "zoomSpeed": 30, "zoomSmoothing": 4, "zoomRange": {"max": 60, "min": 12}}]),
+             "zoomSpeed": 30, "zoomSmoothing": 4, "zoomRange": {"max": 60, "min": 12}},
+            # Taps on the facilities become clicks on their colliders.
+            {"type": "PhysicsClickRaycaster"}]),
         A.node("WorldTarget", position=START_FOCUS),
     ])
 
