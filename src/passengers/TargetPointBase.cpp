@@ -469,14 +469,17 @@ void TargetPointBase::FreeAllChairs(std::vector<ChairPoint>& groups) {
 }
 
 void TargetPointBase::ClearPassengers(std::vector<PeoplePlayer*>& people) {
-    std::sort(people.begin(), people.end());
-    people.erase(std::unique(people.begin(), people.end()), people.end());
-    std::erase(people, nullptr);
     // Taken out first: "ClearPeople" handlers must not find them here.
     std::vector<PeoplePlayer*> leaving;
     leaving.swap(people);
-    for (PeoplePlayer* passenger : leaving) {
-        SendClearPeople(passenger);
+    for (std::size_t i = 0; i < leaving.size(); ++i) {
+        PeoplePlayer* passenger = leaving[i];
+        // Once each, in the order found, so a seeded run hands the pool out the same way.
+        if (passenger != nullptr &&
+            std::find(leaving.begin(), leaving.begin() + static_cast<std::ptrdiff_t>(i), passenger) ==
+                leaving.begin() + static_cast<std::ptrdiff_t>(i)) {
+            SendClearPeople(passenger);
+        }
     }
 }
 

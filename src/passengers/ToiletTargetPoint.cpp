@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "passengers/PassengerStats.h"
 #include "passengers/PeoplePlayer.h"
 
@@ -28,6 +29,11 @@ void ToiletTargetPoint::SetUpLayout() {
     m_LeavePoint = ReadInitPoint("m_LeavePoint");
     if (IsCollect) {
         CollectLayout();
+    }
+    if (m_RankPointList.size() != m_ChairPointList.size()) {
+        engine::LogWarning(engine::Concat(Owner()->Name(), ": ", m_RankPointList.size(), " queues but ",
+                                          m_ChairPointList.size(),
+                                          " stalls; a queue without a stall never moves"));
     }
     m_TempCountlist.reserve(m_RankPointList.size());
 }
