@@ -54,7 +54,6 @@ public:
     void SetLeave(LeaveCall call);
     void ClearLeave();
     bool IsLeaving() const { return m_IsLeave; }
-    float GetLeaveTime() const { return m_LeaveTime; }
     void SetSpeed(float speed);
     float GetSpeed() const;
     void ShowEmoji(bool state);
