@@ -6,6 +6,8 @@
 #include "engine/DecimalJson.h"
 #include "engine/Engine.h"
 #include "fleet/FlightStats.h"
+#include "passengers/ArrivalStats.h"
+#include "passengers/PassengerStats.h"
 
 #include <charconv>
 #include <cmath>
@@ -105,6 +107,9 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     report.Values["flights"] = flights.Flights;
     report.Values["income"] = engine::Json{{"flights", flights.FlightGold}, {"hourly", flights.HourlyGold}};
     report.Values["transported"] = Amount(save, GameDefine::GameProp::TransportPeople);
+    // The passenger counters; arrivals by plane and shop income are counted by the arrival sources.
+    report.Values.update(PassengerStats::Get().ToJson(), true);
+    report.Values.update(ArrivalStats::Get().ToJson(), true);
     return report;
 }
 
