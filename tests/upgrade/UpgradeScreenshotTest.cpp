@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "fleet/TestScreenCheck.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 #include "upgrade/UIUpgradePanel.h"
@@ -71,60 +72,11 @@ protected:
         const std::filesystem::path file = m_Folder / (name + ".png");
         EXPECT_TRUE(m_Window.SaveScreenshot(file));
         EXPECT_GT(std::filesystem::file_size(file), 20000u);
-        ExpectOnScreenAndLegible(name);
+        fleettest::ExpectOnScreenAndLegible(*DialogLayer(), name);
         for (engine::GameObject* panel : std::vector(DialogLayer()->Children())) {
             engine::GameObject::Destroy(panel);
         }
         corvel::ui::manager::UIManager::Instance()->PanelManager().CloseAllPanel();
-    }
-
-    // What a graphic shows through the masks above it (a scrolled list hides what is outside it).
-    static std::optional<engine::ui::Rect> VisiblePart(const engine::ui::Graphic& graphic) {
-        engine::ui::Rect box = graphic.Rect().ScreenRect();
-        for (engine::GameObject* up = graphic.Owner()->Parent(); up != nullptr; up = up->Parent()) {
-            if (up->GetComponent<engine::ui::RectMask>() == nullptr) {
-                continue;
-            }
-            const engine::ui::Rect clip = engine::ui::RectOf(*up).ScreenRect();
-            const glm::vec2 low = glm::max(box.Min, clip.Min);
-            const glm::vec2 high = glm::min(box.Min + box.Size, clip.Min + clip.Size);
-            if (high.x <= low.x || high.y <= low.y) {
-                return std::nullopt;
-            }
-            box = {low, high - low};
-        }
-        return box;
-    }
-
-    static void ExpectOnScreenAndLegible(const std::string& shot) {
-        const glm::vec2 screen = engine::ui::Screen::Size();
-        std::vector<engine::ui::Graphic*> graphics;
-        DialogLayer()->GetComponentsInChildren(graphics);
-        ASSERT_FALSE(graphics.empty());
-        for (engine::ui::Graphic* graphic : graphics) {
-            const std::string name = shot + ": " + graphic->Owner()->Name();
-            std::optional<engine::ui::Rect> visible = VisiblePart(*graphic);
-            if (!visible) {
-                continue;
-            }
-            const engine::ui::Rect box = *visible;
-            // The panel's card runs on below the screen's bottom edge; nothing may leave it sideways
-            // or at the top.
-            EXPECT_GE(box.Min.x, -1.0f) << name;
-            EXPECT_LE(box.Min.x + box.Size.x, screen.x + 1.0f) << name;
-            EXPECT_LE(box.Min.y + box.Size.y, screen.y + 1.0f) << name;
-            auto* text = dynamic_cast<engine::ui::Text*>(graphic);
-            if (text == nullptr || text->GetText().empty()) {
-                continue;
-            }
-            const glm::vec2 room = text->Rect().Size();
-            const glm::vec2 used = text->TextSize();
-            if (text->Wrap()) {
-                EXPECT_LE(used.y, room.y + 2.0f) << name << " \"" << text->GetText() << "\"";
-            } else {
-                EXPECT_LE(used.x, room.x + 2.0f) << name << " \"" << text->GetText() << "\"";
-            }
-        }
     }
 
     void ShootEveryPage(const std::string& suffix) {
