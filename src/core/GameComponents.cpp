@@ -7,6 +7,7 @@
 #include "passengers/PassengerComponents.h"
 #include "ui/UIComponents.h"
 #include "ui/hud/HudComponents.h"
+#include "upgrade/UpgradeComponents.h"
 
 void RegisterGameComponents() {
     engine::RegisterMovementComponents();
@@ -16,4 +17,5 @@ void RegisterGameComponents() {
     RegisterPassengerComponents();
     arrivals::RegisterArrivalComponents();
     RegisterFleetComponents();
+    RegisterUpgradeComponents();
 }

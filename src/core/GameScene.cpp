@@ -34,6 +34,7 @@ namespace {
 
 constexpr std::string_view GameCanvasPrefab = "UIPrefabs/UIGamePanel/GameCanvas";
 constexpr std::string_view HudPrefab = "UIPrefabs/UIGamePanel/UIGamePanel";
+constexpr std::string_view ProfitTipsPrefab = "UIPrefabs/UITips/UIProfitTips";
 constexpr std::string_view GameScenePrefab = "UIPrefabs/UIGamePanel/GameScene";
 constexpr std::string_view NormalLayerName = "NormalLayer";
 
@@ -144,6 +145,10 @@ GameScene* GameScene::CreateScreen() {
     engine::GameObject* normalLayer = canvas != nullptr ? canvas->FindChild(NormalLayerName) : nullptr;
     if (normalLayer == nullptr || engine::Prefab::Instantiate(HudPrefab, normalLayer) == nullptr) {
         engine::LogError("the game screen's HUD could not be built: the game runs without it");
+    }
+    // The income notices pay the hourly income and each line's flights as they show.
+    if (normalLayer == nullptr || engine::Prefab::Instantiate(ProfitTipsPrefab, normalLayer) == nullptr) {
+        engine::LogError("the income notices could not be built: flights and hours pay nothing");
     }
     engine::GameObject* object = engine::Prefab::Instantiate(GameScenePrefab);
     if (auto* screen = object != nullptr ? object->GetComponent<GameScene>() : nullptr) {
