@@ -3,7 +3,7 @@ video-ad icon of the free chest."""
 
 import style as S
 from raster import Circle, Ellipse, Polygon, RoundRect, Segment, Union, rgb, star, vertical, with_alpha
-from sprite import SpriteSpec
+from sprite import SpriteRecipe
 
 
 def gold(cv):
@@ -159,7 +159,7 @@ PROP_ICONS = {
 
 
 def sprites():
-    specs = [SpriteSpec(str(prop), draw) for prop, draw in PROP_ICONS.items()]
-    specs.append(SpriteSpec("icon_ads", video_ad))
-    return specs
+    recipes = [SpriteRecipe(str(prop), draw) for prop, draw in PROP_ICONS.items()]
+    recipes.append(SpriteRecipe("icon_ads", video_ad))
+    return recipes
 

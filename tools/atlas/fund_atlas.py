@@ -3,7 +3,7 @@
 
 import style as S
 from raster import Circle, Polygon, RoundRect, polyline, rgb, shade, vertical, with_alpha
-from sprite import SpriteSpec
+from sprite import SpriteRecipe
 
 ROW = (256, 96)
 ROW_BORDER = (40, 32, 40, 32)  # left, bottom, right, top
@@ -82,11 +82,11 @@ def lock(cv):
 
 def sprites():
     return [
-        SpriteSpec("list_db", _row(S.CREAM, rgb("#ffb640")), size=ROW, border=ROW_BORDER, shadow=False),
-        SpriteSpec("list_db_gray", _row(rgb("#eef1f5"), rgb("#aab4c3")), size=ROW, border=ROW_BORDER, shadow=False),
-        SpriteSpec("fund_icon", fund_icon),
-        SpriteSpec("fund_banner", fund_banner, size=(512, 192), design=512),
-        SpriteSpec("fund_level", level_badge, size=(96, 96), design=128),
-        SpriteSpec("fund_claimed", claimed, size=(96, 96), design=128),
-        SpriteSpec("fund_lock", lock, size=(96, 96), design=128),
+        SpriteRecipe("list_db", _row(S.CREAM, rgb("#ffb640")), size=ROW, border=ROW_BORDER, shadow=False),
+        SpriteRecipe("list_db_gray", _row(rgb("#eef1f5"), rgb("#aab4c3")), size=ROW, border=ROW_BORDER, shadow=False),
+        SpriteRecipe("fund_icon", fund_icon),
+        SpriteRecipe("fund_banner", fund_banner, size=(512, 192), design=512),
+        SpriteRecipe("fund_level", level_badge, size=(96, 96), design=128),
+        SpriteRecipe("fund_claimed", claimed, size=(96, 96), design=128),
+        SpriteRecipe("fund_lock", lock, size=(96, 96), design=128),
     ]

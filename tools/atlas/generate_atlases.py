@@ -29,7 +29,7 @@ from sprite import render  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT_DIR = os.path.join(ROOT, "resources", "SpriteAtlas")
 
-# Filled before the worker pool forks, so workers find the specs by index.
+# Filled before the worker pool forks, so workers find the recipes by index.
 _SPECS = []
 
 
@@ -47,14 +47,14 @@ def atlas_specs(tables):
     }
 
 
-def check_unique(name, specs):
+def check_unique(name, recipes):
     seen = set()
-    for spec in specs:
-        if spec.name in seen:
-            raise SystemExit(f"{name}: the sprite name {spec.name!r} is used twice")
-        seen.add(spec.name)
-        if spec.same_as and spec.same_as not in {s.name for s in specs if not s.same_as}:
-            raise SystemExit(f"{name}: {spec.name!r} shares the pixels of {spec.same_as!r}, which is not drawn")
+    for recipe in recipes:
+        if recipe.name in seen:
+            raise SystemExit(f"{name}: the sprite name {recipe.name!r} is used twice")
+        seen.add(recipe.name)
+        if recipe.same_as and recipe.same_as not in {s.name for s in recipes if not s.same_as}:
+            raise SystemExit(f"{name}: {recipe.name!r} shares the pixels of {recipe.same_as!r}, which is not drawn")
 
 
 def check_required(all_specs, required):
@@ -67,24 +67,24 @@ def check_required(all_specs, required):
         raise SystemExit("sprites the tables need but nobody draws: " + ", ".join(missing))
 
 
-def build(name, specs, pool, sheet_dir):
-    check_unique(name, specs)
-    drawn = [s for s in specs if not s.same_as]
+def build(name, recipes, pool, sheet_dir):
+    check_unique(name, recipes)
+    drawn = [s for s in recipes if not s.same_as]
     started = time.time()
     pixels = pool.map(_render_index, range(len(drawn))) if pool else [render(s) for s in drawn]
     images = {s.name: (s.size[0], s.size[1], px) for s, px in zip(drawn, pixels)}
     width, height, places = pack.layout({n: (w, h) for n, (w, h, _) in images.items()})
     atlas = pack.compose(width, height, places, images)
     entries = []
-    for spec in specs:
-        source = spec.same_as or spec.name
+    for recipe in recipes:
+        source = recipe.same_as or recipe.name
         x, y = places[source]
         w, h, _ = images[source]
-        entries.append((spec.name, x, y, w, h, spec.border))
+        entries.append((recipe.name, x, y, w, h, recipe.border))
     png.write(os.path.join(OUT_DIR, name + ".png"), atlas, width, height)
     with open(os.path.join(OUT_DIR, name + ".json"), "w", encoding="utf-8", newline="\n") as f:
         f.write(pack.index_json(width, height, entries))
-    print(f"{name}: {len(specs)} sprites ({len(drawn)} drawn) in {width}x{height}, {time.time() - started:.1f} s")
+    print(f"{name}: {len(recipes)} sprites ({len(drawn)} drawn) in {width}x{height}, {time.time() - started:.1f} s")
     if sheet_dir:
         order = sorted(drawn, key=lambda s: _natural(s.name))
         sheet = contact_sheet.build([(s.name, *images[s.name]) for s in order])
@@ -121,15 +121,15 @@ def main():
         raise SystemExit(f"unknown atlas {', '.join(unknown)}; known: {', '.join(all_specs)}")
     os.makedirs(OUT_DIR, exist_ok=True)
     check_required(all_specs, tables.required)
-    for name, specs in all_specs.items():
+    for name, recipes in all_specs.items():
         if args.atlases and name not in args.atlases:
             continue
-        _SPECS[:] = [s for s in specs if not s.same_as]
+        _SPECS[:] = [s for s in recipes if not s.same_as]
         if args.jobs > 1:
             with multiprocessing.get_context("fork").Pool(args.jobs) as pool:
-                build(name, specs, pool, args.sheets)
+                build(name, recipes, pool, args.sheets)
         else:
-            build(name, specs, None, args.sheets)
+            build(name, recipes, None, args.sheets)
 
 
 if __name__ == "__main__":

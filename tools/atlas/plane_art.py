@@ -5,7 +5,7 @@ import math
 import style as S
 from raster import (Circle, Ellipse, Intersect, LinearGradient, Polygon, RadialGradient, RoundRect, Segment, Union,
                     polyline, rgb, shade, vertical, with_alpha)
-from sprite import SpriteSpec
+from sprite import SpriteRecipe
 
 CARD = (256, 128)
 CARD_BORDER = (28, 28, 28, 28)  # left, bottom, right, top
@@ -67,12 +67,12 @@ def _grade_card(grade):
 
 
 def grade_sprites():
-    specs = []
+    recipes = []
     for g in range(3):
-        specs.append(SpriteSpec(f"Grade{g}_0", _grade_frame(g), size=CARD, border=CARD_BORDER, shadow=False))
-        specs.append(SpriteSpec(f"Grade{g}_1", _grade_badge(g), size=(64, 64), design=128))
-        specs.append(SpriteSpec(f"Grade{g}_2", _grade_card(g), size=CARD, border=CARD_BORDER, shadow=False))
-    return specs
+        recipes.append(SpriteRecipe(f"Grade{g}_0", _grade_frame(g), size=CARD, border=CARD_BORDER, shadow=False))
+        recipes.append(SpriteRecipe(f"Grade{g}_1", _grade_badge(g), size=(64, 64), design=128))
+        recipes.append(SpriteRecipe(f"Grade{g}_2", _grade_card(g), size=CARD, border=CARD_BORDER, shadow=False))
+    return recipes
 
 
 # --- Masteries ---------------------------------------------------------------------------------
@@ -134,11 +134,11 @@ def _mastery_badge(mastery):
 
 
 def mastery_sprites():
-    specs = []
+    recipes = []
     for m in MASTERY_COLOURS:
-        specs.append(SpriteSpec(f"{m}_1", _mastery_badge(m), size=(64, 64), design=128))
-        specs.append(SpriteSpec(f"{m}_2", _mastery_badge(m), size=(128, 128)))
-    return specs
+        recipes.append(SpriteRecipe(f"{m}_1", _mastery_badge(m), size=(64, 64), design=128))
+        recipes.append(SpriteRecipe(f"{m}_2", _mastery_badge(m), size=(128, 128)))
+    return recipes
 
 
 # --- Route rows --------------------------------------------------------------------------------
@@ -241,8 +241,8 @@ def _route_picture(mastery):
 
 
 def route_sprites():
-    specs = []
+    recipes = []
     for m in SCENES:
-        specs.append(SpriteSpec(f"{m}_4", _route_panel(m), size=(256, 128), border=(40, 40, 40, 40), shadow=False))
-        specs.append(SpriteSpec(f"{m}_5", _route_picture(m), size=(512, 128), design=512, shadow=False))
-    return specs
+        recipes.append(SpriteRecipe(f"{m}_4", _route_panel(m), size=(256, 128), border=(40, 40, 40, 40), shadow=False))
+        recipes.append(SpriteRecipe(f"{m}_5", _route_picture(m), size=(512, 128), design=512, shadow=False))
+    return recipes

@@ -4,7 +4,7 @@ route row ("<m>_4" the row panel, "<m>_5" the route picture), m being a GameDefi
 number."""
 
 import planes
-from sprite import SpriteSpec
+from sprite import SpriteRecipe
 import plane_art
 
 
@@ -15,8 +15,8 @@ def _plane(grade, rank):
 
 
 def sprites(plane_entries):
-    specs = [SpriteSpec(str(p.plane_id), _plane(p.grade, p.rank), size=(256, 128)) for p in plane_entries]
-    specs += plane_art.grade_sprites()
-    specs += plane_art.mastery_sprites()
-    specs += plane_art.route_sprites()
-    return specs
+    recipes = [SpriteRecipe(str(p.plane_id), _plane(p.grade, p.rank), size=(256, 128)) for p in plane_entries]
+    recipes += plane_art.grade_sprites()
+    recipes += plane_art.mastery_sprites()
+    recipes += plane_art.route_sprites()
+    return recipes

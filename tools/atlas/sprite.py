@@ -3,7 +3,7 @@
 from raster import Canvas
 
 
-class SpriteSpec:
+class SpriteRecipe:
     """`draw(canvas)` paints in a design space `design` units wide (128 for icons); the canvas
     maps it onto `size` pixels. `border` (left, bottom, right, top, in pixels) marks a nine-slice
     sprite. `same_as` names another sprite of the atlas whose pixels this one shares."""
@@ -18,12 +18,12 @@ class SpriteSpec:
         self.same_as = same_as
 
 
-def render(spec):
+def render(recipe):
     """RGBA8 bytes of the sprite, rows from the top."""
-    w, h = spec.size
-    scale = w / spec.design
+    w, h = recipe.size
+    scale = w / recipe.design
     canvas = Canvas(w, h, scale)
-    spec.draw(canvas)
-    if spec.shadow:
+    recipe.draw(canvas)
+    if recipe.shadow:
         canvas.add_drop_shadow(0, max(1, round(3 * scale)), 2.5 * scale, 0.3)
     return canvas.to_rgba8()

@@ -6,7 +6,7 @@ import math
 import style as S
 from raster import (Arc, Circle, Ellipse, Polygon, RadialGradient, RoundRect, Segment, Union, polyline, rgb, shade,
                     star, vertical, with_alpha)
-from sprite import SpriteSpec
+from sprite import SpriteRecipe
 
 
 # --- Nine-slice pieces -------------------------------------------------------------------------
@@ -327,51 +327,51 @@ def chest(kind):
 def sprites():
     nine = []
     nine += [
-        SpriteSpec("panel_bg", _panel(rgb("#eef3fb"), rgb("#5670b8")), size=(128, 128), border=(40, 44, 40, 40),
+        SpriteRecipe("panel_bg", _panel(rgb("#eef3fb"), rgb("#5670b8")), size=(128, 128), border=(40, 44, 40, 40),
                    shadow=False),
-        SpriteSpec("panel_title", _panel(S.SKY, rgb("#1f5fb0"), radius=26), size=(128, 96), border=(40, 36, 40, 36),
+        SpriteRecipe("panel_title", _panel(S.SKY, rgb("#1f5fb0"), radius=26), size=(128, 96), border=(40, 36, 40, 36),
                    shadow=False),
-        SpriteSpec("panel_inner", _inset(rgb("#dfe7f4")), size=(96, 96), border=(28, 28, 28, 28), shadow=False),
-        SpriteSpec("list_item", _inset(S.WHITE), size=(96, 96), border=(28, 28, 28, 28), shadow=False),
-        SpriteSpec("select_frame", _select_frame, size=(96, 96), border=(30, 30, 30, 30), shadow=False),
-        SpriteSpec("tab_on", _tab(True), size=(128, 80), border=(36, 8, 36, 36), shadow=False),
-        SpriteSpec("tab_off", _tab(False), size=(128, 80), border=(36, 8, 36, 36), shadow=False),
-        SpriteSpec("bar_bg", _bar_background, size=(96, 40), border=(20, 20, 20, 20), shadow=False),
-        SpriteSpec("switch_track", _switch_track, size=(128, 64), border=(32, 32, 32, 32), shadow=False),
+        SpriteRecipe("panel_inner", _inset(rgb("#dfe7f4")), size=(96, 96), border=(28, 28, 28, 28), shadow=False),
+        SpriteRecipe("list_item", _inset(S.WHITE), size=(96, 96), border=(28, 28, 28, 28), shadow=False),
+        SpriteRecipe("select_frame", _select_frame, size=(96, 96), border=(30, 30, 30, 30), shadow=False),
+        SpriteRecipe("tab_on", _tab(True), size=(128, 80), border=(36, 8, 36, 36), shadow=False),
+        SpriteRecipe("tab_off", _tab(False), size=(128, 80), border=(36, 8, 36, 36), shadow=False),
+        SpriteRecipe("bar_bg", _bar_background, size=(96, 40), border=(20, 20, 20, 20), shadow=False),
+        SpriteRecipe("switch_track", _switch_track, size=(128, 64), border=(32, 32, 32, 32), shadow=False),
     ]
     for name, colour in (("green", S.GREEN), ("blue", S.BLUE), ("yellow", S.GOLD), ("red", S.RED), ("gray", S.GREY)):
-        nine.append(SpriteSpec(f"btn_{name}", _button(colour), size=(128, 96), border=(36, 40, 36, 32), shadow=False))
+        nine.append(SpriteRecipe(f"btn_{name}", _button(colour), size=(128, 96), border=(36, 40, 36, 32), shadow=False))
     for name, colour in (("green", S.GREEN), ("yellow", S.GOLD), ("red", S.RED), ("blue", S.SKY)):
-        nine.append(SpriteSpec(f"bar_fill_{name}", _bar_fill(colour), size=(96, 40), border=(20, 20, 20, 20),
+        nine.append(SpriteRecipe(f"bar_fill_{name}", _bar_fill(colour), size=(96, 40), border=(20, 20, 20, 20),
                                shadow=False))
     icons = [
-        SpriteSpec("btn_close", close_button, size=(96, 96), design=128),
-        SpriteSpec("btn_back", back_button, size=(96, 96), design=128),
-        SpriteSpec("badge_red", red_dot, size=(48, 48), design=128),
-        SpriteSpec("star_on", star_icon(True), size=(64, 64), design=128),
-        SpriteSpec("star_off", star_icon(False), size=(64, 64), design=128),
-        SpriteSpec("switch_on", switch_knob(True), size=(64, 64), design=128),
-        SpriteSpec("switch_off", switch_knob(False), size=(64, 64), design=128),
-        SpriteSpec("icon_up", up_flag, size=(64, 64), design=128),
-        SpriteSpec("icon_check", check_icon, size=(64, 64), design=128),
-        SpriteSpec("icon_add", add_slot),
-        SpriteSpec("icon_lock", lock_icon),
-        SpriteSpec("icon_info", info_icon, size=(64, 64), design=128),
-        SpriteSpec("max_flag", max_flag, size=(128, 64), design=256),
-        SpriteSpec("ring", ring, shadow=False),
-        SpriteSpec("hand", hand),
-        SpriteSpec("rays", rays, size=(256, 256), shadow=False),
-        SpriteSpec("icon_settings", gear),
-        SpriteSpec("icon_shop", shop),
-        SpriteSpec("icon_task", task),
-        SpriteSpec("icon_stats", stats),
-        SpriteSpec("icon_planes", planes_icon),
-        SpriteSpec("icon_timetable", timetable),
-        SpriteSpec("icon_lines", lines),
-        SpriteSpec("icon_speedup", speed_up),
-        SpriteSpec("icon_loan", loan),
-        SpriteSpec("icon_gift", gift),
-        SpriteSpec("icon_music", music),
-        SpriteSpec("icon_sound", sound),
-    ] + [SpriteSpec(f"chest_{kind}", chest(kind)) for kind in range(3)]
+        SpriteRecipe("btn_close", close_button, size=(96, 96), design=128),
+        SpriteRecipe("btn_back", back_button, size=(96, 96), design=128),
+        SpriteRecipe("badge_red", red_dot, size=(48, 48), design=128),
+        SpriteRecipe("star_on", star_icon(True), size=(64, 64), design=128),
+        SpriteRecipe("star_off", star_icon(False), size=(64, 64), design=128),
+        SpriteRecipe("switch_on", switch_knob(True), size=(64, 64), design=128),
+        SpriteRecipe("switch_off", switch_knob(False), size=(64, 64), design=128),
+        SpriteRecipe("icon_up", up_flag, size=(64, 64), design=128),
+        SpriteRecipe("icon_check", check_icon, size=(64, 64), design=128),
+        SpriteRecipe("icon_add", add_slot),
+        SpriteRecipe("icon_lock", lock_icon),
+        SpriteRecipe("icon_info", info_icon, size=(64, 64), design=128),
+        SpriteRecipe("max_flag", max_flag, size=(128, 64), design=256),
+        SpriteRecipe("ring", ring, shadow=False),
+        SpriteRecipe("hand", hand),
+        SpriteRecipe("rays", rays, size=(256, 256), shadow=False),
+        SpriteRecipe("icon_settings", gear),
+        SpriteRecipe("icon_shop", shop),
+        SpriteRecipe("icon_task", task),
+        SpriteRecipe("icon_stats", stats),
+        SpriteRecipe("icon_planes", planes_icon),
+        SpriteRecipe("icon_timetable", timetable),
+        SpriteRecipe("icon_lines", lines),
+        SpriteRecipe("icon_speedup", speed_up),
+        SpriteRecipe("icon_loan", loan),
+        SpriteRecipe("icon_gift", gift),
+        SpriteRecipe("icon_music", music),
+        SpriteRecipe("icon_sound", sound),
+    ] + [SpriteRecipe(f"chest_{kind}", chest(kind)) for kind in range(3)]
     return nine + icons

@@ -5,7 +5,7 @@ module's main part and shares the module icon's pixels)."""
 import furniture as F
 import style as S
 from raster import Arc, Circle, Ellipse, Polygon, RoundRect, Segment, Union, polyline, rgb, shade, vertical, with_alpha
-from sprite import SpriteSpec
+from sprite import SpriteRecipe
 
 
 # --- Module icons ------------------------------------------------------------------------------
@@ -529,17 +529,17 @@ def _numbered_module_icon(module, number):
 
 
 def sprites(part_icons):
-    specs = [SpriteSpec(str(module), draw) for module, draw in MODULE_ICONS.items()]
+    recipes = [SpriteRecipe(str(module), draw) for module, draw in MODULE_ICONS.items()]
     for icon in part_icons:
         module_text, _, part_text = icon.partition("_")
         if icon in PART_ICONS:
-            specs.append(SpriteSpec(icon, PART_ICONS[icon]))
+            recipes.append(SpriteRecipe(icon, PART_ICONS[icon]))
         elif part_text == "0" and module_text.isdigit() and int(module_text) in MODULE_ICONS:
-            specs.append(SpriteSpec(icon, same_as=module_text))
+            recipes.append(SpriteRecipe(icon, same_as=module_text))
         elif module_text.isdigit() and int(module_text) in MODULE_ICONS and part_text.isdigit():
             print(f"warning: UpgradeAtlas has no picture of part icon {icon!r}; drawing its module icon numbered")
-            specs.append(SpriteSpec(icon, _numbered_module_icon(int(module_text), int(part_text))))
+            recipes.append(SpriteRecipe(icon, _numbered_module_icon(int(module_text), int(part_text))))
         else:
             raise SystemExit(f"UpgradeAtlas: the table names the icon {icon!r}, which is not <module>_<part>; "
                              "add a drawing for it to tools/atlas/upgrade_atlas.py")
-    return specs
+    return recipes

@@ -63,15 +63,16 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
         }
         if (!s_Open) {
             // Without a mixer only the length matters; read it from the WAV header.
-            SDL_AudioSpec spec;
+            SDL_AudioSpec wavFormat;
             Uint8* buffer = nullptr;
             Uint32 length = 0;
-            if (SDL_LoadWAV(file->c_str(), &spec, &buffer, &length) == nullptr) {
+            if (SDL_LoadWAV(file->c_str(), &wavFormat, &buffer, &length) == nullptr) {
                 LogWarning(Concat("cannot read sound ", file->string(), ": ", SDL_GetError()));
                 return nullptr;
             }
             SDL_FreeWAV(buffer);
-            double bytesPerSecond = double(spec.freq) * spec.channels * BytesPerSample(spec.format);
+            double bytesPerSecond =
+                double(wavFormat.freq) * wavFormat.channels * BytesPerSample(wavFormat.format);
             return std::make_shared<AudioClip>(nullptr, bytesPerSecond > 0 ? length / bytesPerSecond : 0.0);
         }
         Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
