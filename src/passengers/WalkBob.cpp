@@ -58,7 +58,9 @@ void WalkBob::Awake() {
 
 void WalkBob::LateUpdate() {
     const engine::GameObject* walker = Owner()->Parent() != nullptr ? Owner()->Parent() : Owner();
-    const glm::vec3 position = walker->Position();
+    // Walkers move within their parent's space, so the local position tells whether they walk
+    // without a walk up the hierarchy's matrices for every figure each frame.
+    const glm::vec3 position = walker->LocalPosition();
     m_Walking = glm::distance(position, m_LastWalkerPosition) > StillDistance;
     m_LastWalkerPosition = position;
     if (m_Walking) {
