@@ -14,32 +14,55 @@ endif()
 target_include_directories(skyhub_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(skyhub_options INTERFACE SKYHUB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
-# skyhub_folder_library(<target> [GAME] [DEPENDS <targets...>])
-# Builds every .cpp below the calling folder into one static library. GAME libraries (every folder
-# above the engine) talk to each other through the event bus and the data hub, so they may refer to
-# one another in both directions; skyhub_game links them as one group.
+# skyhub_folder_library(<target> [DEPENDS <targets...>] [EXCLUDE <files...>])
+# Builds every .cpp below the calling folder into one static library (an empty folder gives an
+# interface library, so the folders above can name it already). DEPENDS names the folders directly
+# below this one: the game's folders form a stack, and skyhub_check_layers() refuses any include of
+# a folder that is not below.
 function(skyhub_folder_library target)
-  cmake_parse_arguments(ARG "GAME" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)
-    return()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC skyhub_options ${ARG_DEPENDS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE skyhub_options ${ARG_DEPENDS})
   endif()
-  add_library(${target} STATIC ${sources})
-  target_link_libraries(${target} PUBLIC skyhub_options ${ARG_DEPENDS})
-  if(ARG_GAME)
-    target_link_libraries(${target} PUBLIC skyhub_engine)
-    set_property(GLOBAL APPEND PROPERTY SKYHUB_GAME_LIBRARIES ${target})
-  endif()
+  # The folders this one may include: everything below what it depends on.
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(below "")
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    if(dependency MATCHES "^skyhub_(.+)$")
+      get_property(dependency_below GLOBAL PROPERTY SKYHUB_BELOW_${CMAKE_MATCH_1})
+      list(APPEND below ${CMAKE_MATCH_1} ${dependency_below})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES below)
+  set_property(GLOBAL PROPERTY SKYHUB_BELOW_${folder} ${below})
+  set_property(GLOBAL APPEND PROPERTY SKYHUB_FOLDERS ${folder})
 endfunction()
 
-# The whole game above the engine, linked as one group so the order of the folders does not matter.
-function(skyhub_define_game_target)
-  get_property(libraries GLOBAL PROPERTY SKYHUB_GAME_LIBRARIES)
-  add_library(skyhub_game INTERFACE)
-  target_link_libraries(skyhub_game INTERFACE skyhub_engine)
-  if(libraries)
-    list(JOIN libraries "," joined)
-    target_link_libraries(skyhub_game INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")
+# Writes the allowed includes of every folder for cmake/CheckLayers.cmake and checks them now, so a
+# configure that would build a cycle stops here; tests/ runs the same check as a test, which catches
+# an include added later without a new configure.
+function(skyhub_check_layers)
+  get_property(folders GLOBAL PROPERTY SKYHUB_FOLDERS)
+  set(table "set(SKYHUB_FOLDERS ${folders})\n")
+  foreach(folder IN LISTS folders)
+    get_property(below GLOBAL PROPERTY SKYHUB_BELOW_${folder})
+    string(APPEND table "set(SKYHUB_BELOW_${folder} ${below})\n")
+  endforeach()
+  set(SKYHUB_LAYER_TABLE ${PROJECT_BINARY_DIR}/SkyhubLayers.cmake PARENT_SCOPE)
+  file(WRITE ${PROJECT_BINARY_DIR}/SkyhubLayers.cmake "${table}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSKYHUB_LAYERS=${PROJECT_BINARY_DIR}/SkyhubLayers.cmake
+                          -DSKYHUB_SOURCES=${PROJECT_SOURCE_DIR}/src -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "src/ includes a folder that is not below the including one (see above)")
   endif()
 endfunction()
 

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "core/Simulation.h"
+#include "app/Simulation.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,8 +1,7 @@
 #include "app/CommandLine.h"
-#include "core/DataFilePath.h"
-#include "core/GlobalObject.h"
-#include "core/Scenes.h"
-#include "core/Simulation.h"
+#include "app/GameComponents.h"
+#include "app/Simulation.h"
+#include "data/DataFilePath.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -13,6 +12,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRuntime.h"
+#include "screens/GlobalObject.h"
+#include "screens/Scenes.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -50,6 +51,7 @@ int RunWindow(const CommandLine& command) {
     engine.Clock().MaximumDeltaTime = 1.0f / 3.0f;
     engine::AudioDevice::Open();
     Scenes::Register(engine);
+    RegisterGameComponents();
     GlobalObject::OnStartup();
     engine.LoadScene(std::string(Scenes::StartScene));
 

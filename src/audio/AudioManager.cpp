@@ -1,6 +1,6 @@
 #include "audio/AudioManager.h"
 
-#include "core/DataFilePath.h"
+#include "data/DataFilePath.h"
 #include "engine/Log.h"
 
 AudioManager* AudioManager::m_AudioInstance = nullptr;

@@ -2,6 +2,7 @@
 
 #include "construction/ClickableColliders.h"
 #include "construction/ConfigFields.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/JsonFields.h"
 
 void AirportModule::Configure(const engine::Json& fields) {
@@ -11,7 +12,7 @@ void AirportModule::Configure(const engine::Json& fields) {
 void AirportModule::Init(GameDefine::AirportModule module) {
     m_AirportModule = module;
     if (engine::GameObject* touchParent =
-            construction::ResolveConfigured(*Owner(), m_TouchParentPath, "AirportModule m_TouchParent")) {
+            engine::ObjectAt(*Owner(), m_TouchParentPath, "AirportModule m_TouchParent")) {
         construction::MakeClickable(*touchParent, module, 0, 0);
     }
 }

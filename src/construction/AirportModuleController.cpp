@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/ui/JsonFields.h"

@@ -4,6 +4,7 @@
 #include "construction/ConfigFields.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Prefab.h"
 #include "engine/ui/JsonFields.h"
 
@@ -55,7 +56,7 @@ void AirportTarget::Init(const std::string& path, GameDefine::AirportModule modu
     const std::string context = engine::Concat("AirportTarget of module ", ToInt(module));
     for (AirportTargetData& entry : m_AirportTargetList) {
         for (TargetData& target : entry.targetList) {
-            target.parent = construction::ResolveConfigured(*Owner(), target.parentPath, context);
+            target.parent = engine::ObjectAt(*Owner(), target.parentPath, context);
         }
     }
     for (const AirportTargetData& entry : m_AirportTargetList) {

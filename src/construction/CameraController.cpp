@@ -3,6 +3,7 @@
 #include "construction/ConfigFields.h"
 #include "core/EventManager.h"
 #include "data/SharedRecords.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/FollowCamera.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -64,18 +65,19 @@ void CameraController::Awake() {
         engine::LogError("CameraController: there is no camera to drive");
     }
     m_VirtualCamera->SetSoftZone(glm::vec2(static_cast<float>(m_SolfZone) * 0.1f));
-    m_ScreenTarget = construction::ResolveConfigured(*Owner(), m_ScreenTargetPath, "CameraController");
-    if (engine::GameObject* start =
-            construction::ResolveConfigured(*Owner(), m_WorldTargetPath, "CameraController")) {
+    m_ScreenTarget = engine::ObjectAt(*Owner(), m_ScreenTargetPath, "CameraController");
+    if (engine::GameObject* start = engine::ObjectAt(*Owner(), m_WorldTargetPath, "CameraController")) {
         SetFocus(start->Position());
     }
     EventManager::Add(GameDefine::CameraMoveShowEvent, this, &CameraController::OnCameraMoveShow);
     EventManager::Add(GameDefine::CameraMoveResetEvent, this, &CameraController::OnCameraMoveReset);
+    EventManager::Add(GameDefine::CameraMoveToEvent, this, &CameraController::OnCameraMoveTo);
 }
 
 void CameraController::OnDestroy() {
     EventManager::Remove(GameDefine::CameraMoveShowEvent, this, &CameraController::OnCameraMoveShow);
     EventManager::Remove(GameDefine::CameraMoveResetEvent, this, &CameraController::OnCameraMoveReset);
+    EventManager::Remove(GameDefine::CameraMoveToEvent, this, &CameraController::OnCameraMoveTo);
     if (m_VirtualCamera != nullptr && !m_VirtualCamera->IsDestroyed()) {
         m_VirtualCamera->SetRig(nullptr);
     }
@@ -249,6 +251,12 @@ void CameraController::OnCameraMoveShow(const std::any& arg) {
     MoveTo(data->Point, m_TransposerScreen, m_MoveTime, nullptr);
     ZoomTo(data->Size, m_MoveTime);
     EventManager::Send(GameDefine::OpenUpgradeUiEvent, std::any(CameraTargetData(*data)));
+}
+
+void CameraController::OnCameraMoveTo(const std::any& arg) {
+    if (const auto* move = std::any_cast<CameraMoveToData>(&arg)) {
+        MoveTo(move->Point, move->Screen, move->Time, {});
+    }
 }
 
 void CameraController::OnCameraMoveReset(const std::any& arg) {

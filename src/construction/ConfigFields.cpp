@@ -1,5 +1,6 @@
 #include "construction/ConfigFields.h"
 
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPath.h"
@@ -81,23 +82,11 @@ void ReadPathList(const engine::Json& fields, std::string_view key, std::vector<
     }
 }
 
-engine::GameObject* ResolveConfigured(engine::GameObject& from, std::string_view path,
-                                      std::string_view context) {
-    if (path.empty()) {
-        return nullptr;
-    }
-    engine::GameObject* object = engine::ResolveObjectPath(from, path);
-    if (object == nullptr) {
-        engine::LogWarning(engine::Concat(context, ": no object at \"", path, "\" from ", from.Name()));
-    }
-    return object;
-}
-
 std::vector<engine::GameObject*> ResolvePaths(engine::GameObject& from, const std::vector<std::string>& paths,
                                               std::string_view context) {
     std::vector<engine::GameObject*> objects;
     for (const std::string& path : paths) {
-        if (engine::GameObject* object = ResolveConfigured(from, path, context)) {
+        if (engine::GameObject* object = engine::ObjectAt(from, path, context)) {
             objects.push_back(object);
         }
     }

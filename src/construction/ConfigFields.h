@@ -25,10 +25,6 @@ void ReadVec3(const engine::Json& fields, std::string_view key, glm::vec3& out, 
 // A list of object paths (strings).
 void ReadPathList(const engine::Json& fields, std::string_view key, std::vector<std::string>& out,
                   std::string_view context);
-// The object at a configured path from `from`; null for the empty path, and null with a log line
-// when the path leads nowhere.
-engine::GameObject* ResolveConfigured(engine::GameObject& from, std::string_view path,
-                                      std::string_view context);
 // The objects of a list of paths; paths that lead nowhere are logged and left out.
 std::vector<engine::GameObject*> ResolvePaths(engine::GameObject& from, const std::vector<std::string>& paths,
                                               std::string_view context);

@@ -1,6 +1,7 @@
 #include "construction/FloatingDisplays.h"
 
 #include "construction/ConfigFields.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Canvas.h"
@@ -33,7 +34,7 @@ std::shared_ptr<const engine::Prefab> BuiltIn(std::string_view json) {
 
 engine::GameObject& DisplayParent(engine::GameObject& owner, std::string_view canvasPath,
                                   std::string_view context) {
-    if (engine::GameObject* configured = ResolveConfigured(owner, canvasPath, context)) {
+    if (engine::GameObject* configured = engine::ObjectAt(owner, canvasPath, context)) {
         return *configured;
     }
     if (engine::ui::Canvas::Of(owner) != nullptr) {

@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
@@ -22,10 +23,10 @@ void GameBuildTime::Configure(const engine::Json& fields) {
 
 void GameBuildTime::Awake() {
     const char* context = "GameBuildTime";
-    if (auto* text = construction::ResolveConfigured(*Owner(), m_TimeTextPath, context)) {
+    if (auto* text = engine::ObjectAt(*Owner(), m_TimeTextPath, context)) {
         m_TimeText = text->GetComponent<engine::ui::Text>();
     }
-    if (auto* progress = construction::ResolveConfigured(*Owner(), m_TimeProgressPath, context)) {
+    if (auto* progress = engine::ObjectAt(*Owner(), m_TimeProgressPath, context)) {
         m_TimeProgress = progress->GetComponent<engine::ui::Image>();
     }
     EventManager::Add(GameDefine::ModuleBuildDestroyEvent, this, &GameBuildTime::OnModuleBuildDestroy);

@@ -3,6 +3,7 @@
 #include "construction/AirportModuleController.h"
 #include "construction/ConfigFields.h"
 #include "core/EventManager.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/render/Bounds.h"
@@ -48,7 +49,7 @@ void GameMap::Configure(const engine::Json& fields) {
 
 void GameMap::Awake() {
     for (std::size_t i = 0; i < ModuleCount; ++i) {
-        if (auto* object = construction::ResolveConfigured(*Owner(), m_ModulePaths[i], "GameMap")) {
+        if (auto* object = engine::ObjectAt(*Owner(), m_ModulePaths[i], "GameMap")) {
             m_Modules[i] = object->GetComponent<AirportModuleController>();
         }
     }

@@ -1,6 +1,7 @@
 #include "construction/PartTimePointController.h"
 
 #include "construction/ConfigFields.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/ui/JsonFields.h"
 
@@ -33,8 +34,7 @@ void PartTimePointController::Configure(const engine::Json& fields) {
 
 void PartTimePointController::Awake() {
     for (PartTimePoint& point : m_PartTimePointList) {
-        point.TargetPoint =
-            construction::ResolveConfigured(*Owner(), point.TargetPointPath, "PartTimePointController");
+        point.TargetPoint = engine::ObjectAt(*Owner(), point.TargetPointPath, "PartTimePointController");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "construction/ConfigFields.h"
 #include "construction/ScreenPlacement.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,7 @@ void UIPartLoadingTime::Configure(const engine::Json& fields) {
 }
 
 void UIPartLoadingTime::Awake() {
-    if (auto* fill = construction::ResolveConfigured(*Owner(), m_FillImagePath, "UIPartLoadingTime")) {
+    if (auto* fill = engine::ObjectAt(*Owner(), m_FillImagePath, "UIPartLoadingTime")) {
         m_FillImage = fill->GetComponent<engine::ui::Image>();
     }
     if (auto* button = Owner()->GetComponentInChildren<engine::ui::Button>(true)) {

@@ -5,6 +5,7 @@
 #include "construction/PartTimePointController.h"
 #include "construction/SceneCamera.h"
 #include "core/EventManager.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/ui/JsonFields.h"
@@ -39,7 +40,7 @@ void UIPartLoadingTimeController::Configure(const engine::Json& fields) {
 }
 
 void UIPartLoadingTimeController::Awake() {
-    if (auto* object = construction::ResolveConfigured(*Owner(), m_PartTimePointControllerPath, Context)) {
+    if (auto* object = engine::ObjectAt(*Owner(), m_PartTimePointControllerPath, Context)) {
         m_PartTimePointController = object->GetComponent<PartTimePointController>();
     }
     EventManager::Add(GameDefine::AddSpeedTimeEvent, this, &UIPartLoadingTimeController::OnAddSpeedTime);
@@ -86,7 +87,7 @@ UIPartLoadingTime* UIPartLoadingTimeController::CreateBar(const AirportPartTime&
 }
 
 void UIPartLoadingTimeController::Show(const AirportPartTime& part, PeoplePlayer* player, int index,
-                                       UIPartLoadingTime::HideCall callback) {
+                                       DoneCall callback) {
     UIPartLoadingTime* bar = FindBar(part);
     if (bar == nullptr) {
         bar = CreateBar(part);

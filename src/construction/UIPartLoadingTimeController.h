@@ -1,6 +1,7 @@
 #pragma once
 
 #include "construction/UIPartLoadingTime.h"
+#include "core/ServiceTimeDisplay.h"
 #include "data/SharedRecords.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
@@ -18,7 +19,7 @@ class PartTimePointController;
 // object when it is on a canvas, else a canvas of its own), "m_MainCamera" (object path; the main
 // camera by default) and "m_PartLoadingTimeTemplate" (prefab resource of one bar, carrying a
 // UIPartLoadingTime; a built-in one by default).
-class UIPartLoadingTimeController : public engine::Component {
+class UIPartLoadingTimeController : public engine::Component, public ServiceTimeDisplay {
 public:
     static constexpr float SpeedUpWaitTime = 0.35f;
 
@@ -31,12 +32,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Shows the bar of the spot and calls `callback` with (player, index) once the service time
-    // has run out. A spot without a target point shows nothing and never calls back.
-    void Show(const AirportPartTime& part, PeoplePlayer* player, int index,
-              UIPartLoadingTime::HideCall callback);
-    // Stops every bar of the module without calling back.
-    void Hide(GameDefine::AirportModule module);
+    void Show(const AirportPartTime& part, PeoplePlayer* player, int index, DoneCall callback) override;
+    void Hide(GameDefine::AirportModule module) override;
 
     bool IsAddSpeed() const { return m_IsAddSpeed; }
     const std::vector<PartLoadingTime>& Bars() const { return m_PartLoadingTimeList; }

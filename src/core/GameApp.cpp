@@ -2,8 +2,8 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/Settings.h"
 #include "data/GameDefine.h"
+#include "data/Settings.h"
 #include "engine/HttpDate.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

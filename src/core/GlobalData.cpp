@@ -1,6 +1,6 @@
 #include "core/GlobalData.h"
 
-#include "core/DataFilePath.h"
+#include "data/DataFilePath.h"
 #include "engine/SystemLanguage.h"
 
 std::mutex& GlobalData::Locker() {

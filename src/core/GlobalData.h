@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/AdjustAnalytics.h"
+#include "core/AdjustAnalytics.h"
 #include "data/FundConfigData.h"
 #include "data/GameDefine.h"
 #include "data/GuideConfigData.h"
@@ -112,7 +112,7 @@ public:
     static std::string GetGameTimeFormat(std::chrono::seconds ts);
 
 private:
-    GlobalData() = default;
+    GlobalData() { RecordSave.UsePlaneTable(&PlaneConfig); }
     static std::mutex& Locker();
     static std::unique_ptr<GlobalData>& Slot();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/IOHelper.h"
+#include "data/IOHelper.h"
 #include "engine/Log.h"
 
 #include <cstddef>

@@ -110,6 +110,7 @@ inline constexpr std::string_view ReadtGameStart = "ReadtGameStart";
 inline constexpr std::string_view ClickRoomPartEvent = "ClickRoomPart";
 inline constexpr std::string_view CameraMoveShowEvent = "CameraMoveShow";
 inline constexpr std::string_view CameraMoveResetEvent = "CameraMoveReset";
+inline constexpr std::string_view CameraMoveToEvent = "CameraMoveTo";
 inline constexpr std::string_view OpenUpgradeUiEvent = "OpenUpGradeUi";
 inline constexpr std::string_view CloseUpgradeUIEvent = "CloseUpgradeUIEvent";
 inline constexpr std::string_view AirportPartUpgradeEvent = "AirportPartUpgrade";

@@ -1,6 +1,6 @@
 #include "data/GuideConfigData.h"
 
-#include "core/IOHelper.h"
+#include "data/IOHelper.h"
 
 #include <algorithm>
 

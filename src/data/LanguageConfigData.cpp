@@ -1,6 +1,6 @@
 #include "data/LanguageConfigData.h"
 
-#include "core/IOHelper.h"
+#include "data/IOHelper.h"
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 #include "data/RecordSaveData.h"
 
-#include "core/GlobalData.h"
-
 #include <algorithm>
 
 namespace {
@@ -52,12 +50,13 @@ RecordSaveData::UpgradeData& RecordSaveData::GetUpgradeData(std::int32_t module,
 RecordSaveData::PlaneData& RecordSaveData::GetPlaneData(std::int32_t id) {
     return FindOrCreate(
         Data().PlaneListData, [id](const PlaneData& plane) { return plane.Id == id; },
-        [id] {
-            const PlaneConfigData& table = GlobalData::Instance().PlaneConfig;
+        [this, id] {
             PlaneData plane;
             plane.Id = id;
-            plane.MasteryValue = table.GetPlaneMastery(id);
-            plane.GradeValue = table.GetPlaneGrade(id);
+            if (m_PlaneTable) {
+                plane.MasteryValue = m_PlaneTable->GetPlaneMastery(id);
+                plane.GradeValue = m_PlaneTable->GetPlaneGrade(id);
+            }
             return plane;
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/PlaneConfigData.h"
 #include "data/SaveFile.h"
 #include "data/SharedRecords.h"
 
@@ -179,6 +180,8 @@ public:
     void Save() const { m_File.SaveFileNow(); }
     // A fresh record in memory; not saved.
     void CreateRecordData() { m_File.ResetToDefaults(); }
+    // The plane table that gives a newly owned plane its first mastery and grade.
+    void UsePlaneTable(const PlaneConfigData* table) { m_PlaneTable = table; }
 
     RecordData& Data() { return m_File.Data(); }
     const RecordData& Data() const { return m_File.Data(); }
@@ -372,6 +375,7 @@ private:
                              std::initializer_list<std::pair<std::int32_t, std::int32_t>> parts);
 
     SaveFile<RecordData> m_File;
+    const PlaneConfigData* m_PlaneTable = nullptr;
     std::vector<UpgradeData*> m_UpgradeList;
     std::vector<std::int32_t> m_LevelList;
 };

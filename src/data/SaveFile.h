@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/DataFilePath.h"
-#include "core/IOHelper.h"
+#include "data/DataFilePath.h"
+#include "data/IOHelper.h"
 
 #include <memory>
 #include <string>

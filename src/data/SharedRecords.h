@@ -89,6 +89,14 @@ struct CameraTargetData {
     float Size = 0.0f;
 };
 
+// Argument of "CameraMoveTo": glide the camera's focus to a point, placed at a height of the screen,
+// over a time in seconds.
+struct CameraMoveToData {
+    glm::vec3 Point{0.0f};
+    float Screen = 0.5f;
+    float Time = 1.0f;
+};
+
 // Argument of "ToiletDoorChange": the door and the playback speed of its opening animation.
 struct ToiletDoorData {
     std::int32_t Index = 0;

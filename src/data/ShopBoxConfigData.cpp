@@ -1,6 +1,6 @@
 #include "data/ShopBoxConfigData.h"
 
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/Random.h"
 
 #include <algorithm>

@@ -82,7 +82,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : m_Components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !IsComponentDestroyed(*typed)) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !IsComponentDestroyed(*component)) {
                 return typed;
             }
         }
@@ -106,7 +106,7 @@ public:
             return;
         }
         for (const auto& component : m_Components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !IsComponentDestroyed(*typed)) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !IsComponentDestroyed(*component)) {
                 out.push_back(typed);
             }
         }

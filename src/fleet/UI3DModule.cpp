@@ -2,10 +2,10 @@
 
 #include "core/EventManager.h"
 #include "data/GameDefine.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Prefab.h"
 #include "engine/Tween.h"
 #include "engine/ui/JsonFields.h"
-#include "fleet/FleetFields.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ void SpinForever(engine::GameObject* object) {
 } // namespace
 
 void UI3DModule::Awake() {
-    m_PlaneAttr = fleet::ObjectAt(*Owner(), m_PlaneAttrPath, "UI3DModule");
-    m_PlaneBox = fleet::ObjectAt(*Owner(), m_PlaneBoxPath, "UI3DModule");
+    m_PlaneAttr = engine::ObjectAt(*Owner(), m_PlaneAttrPath, "UI3DModule");
+    m_PlaneBox = engine::ObjectAt(*Owner(), m_PlaneBoxPath, "UI3DModule");
     EventManager::Add(GameDefine::UIShow3DPlaneEvent, this, &UI3DModule::OnShow3DPlane);
     EventManager::Add(GameDefine::UIHide3DPlaneEvent, this, &UI3DModule::OnHide3DPlane);
 }

@@ -2,13 +2,13 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
-#include "core/ZstringHelper.h"
+#include "data/ToolHelper.h"
+#include "data/ZstringHelper.h"
 #include "engine/Clock.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "fleet/FlightStats.h"
 #include "fleet/UIAirportPlaneTips.h"
 
@@ -41,8 +41,8 @@ void UIAirportTime::FindParts() {
         return;
     }
     m_PartsFound = true;
-    m_TimeText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_TimeTextPath, "UIAirportTime");
-    m_Tips = fleet::ComponentAt<UIAirportPlaneTips>(*Owner(), m_TipsPath, "UIAirportTime");
+    m_TimeText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_TimeTextPath, "UIAirportTime");
+    m_Tips = engine::ComponentAt<UIAirportPlaneTips>(*Owner(), m_TipsPath, "UIAirportTime");
 }
 
 void UIAirportTime::OnReadtGameStart(const std::any&) {

@@ -2,18 +2,18 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ZstringHelper.h"
+#include "data/ZstringHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "fleet/FleetText.h"
 #include "fleet/FlightIncome.h"
 
 void UIPlaneFlyGoldTips::Awake() {
     UIProfitTips::Awake();
-    m_GoldText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_GoldTextPath, "flight notice");
-    m_CountText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_CountTextPath, "flight notice");
-    m_TitleText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_TitleTextPath, "flight notice");
+    m_GoldText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_GoldTextPath, "flight notice");
+    m_CountText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_CountTextPath, "flight notice");
+    m_TitleText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_TitleTextPath, "flight notice");
     EventManager::Add(GameDefine::PlaneGoldPropEvent, this, &UIPlaneFlyGoldTips::OnPlaneGoldProp);
 }
 

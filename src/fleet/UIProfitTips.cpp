@@ -1,10 +1,10 @@
 #include "fleet/UIProfitTips.h"
 
+#include "engine/ConfiguredObjects.h"
 #include "engine/Tween.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "fleet/FleetFields.h"
 
 #include <functional>
 
@@ -25,7 +25,7 @@ engine::Tween SlideLocalX(engine::GameObject* body, float x, engine::Ease ease) 
 } // namespace
 
 void UIProfitTips::Awake() {
-    m_Body = m_BodyPath.empty() ? Owner() : fleet::ObjectAt(*Owner(), m_BodyPath, "income notice");
+    m_Body = m_BodyPath.empty() ? Owner() : engine::ObjectAt(*Owner(), m_BodyPath, "income notice");
     if (m_Body == nullptr) {
         m_Body = Owner();
     }

@@ -3,16 +3,16 @@
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ZstringHelper.h"
+#include "data/ZstringHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "fleet/FlightIncome.h"
 
 void UIRewardTips::Awake() {
     UIProfitTips::Awake();
-    m_GoldText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_GoldTextPath, "hourly income notice");
-    m_TitleText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_TitleTextPath, "hourly income notice");
+    m_GoldText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_GoldTextPath, "hourly income notice");
+    m_TitleText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_TitleTextPath, "hourly income notice");
     EventManager::Add(GameDefine::RewardGoldPropEvent, this, &UIRewardTips::OnRewardGoldProp);
 }
 

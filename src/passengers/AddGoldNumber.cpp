@@ -1,5 +1,6 @@
 #include "passengers/AddGoldNumber.h"
 
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/TextMesh3D.h"
@@ -18,9 +19,8 @@ engine::TextMesh3D& AddGoldNumber::FindText() {
     if (m_CountText != nullptr) {
         return *m_CountText;
     }
-    engine::GameObject* text = m_CountTextPath.empty()
-                                   ? Owner()
-                                   : arrivals::ResolveConfigured(*Owner(), m_CountTextPath, "AddGoldNumber");
+    engine::GameObject* text =
+        m_CountTextPath.empty() ? Owner() : engine::ObjectAt(*Owner(), m_CountTextPath, "AddGoldNumber");
     m_CountText = text != nullptr ? text->GetComponent<engine::TextMesh3D>() : nullptr;
     if (m_CountText == nullptr) {
         m_CountText = Owner()->AddComponent<engine::TextMesh3D>();

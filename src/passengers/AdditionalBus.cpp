@@ -1,8 +1,8 @@
 #include "passengers/AdditionalBus.h"
 
-#include "construction/CameraController.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/JsonFields.h"
@@ -25,7 +25,7 @@ void AdditionalBus::Configure(const engine::Json& fields) {
 }
 
 void AdditionalBus::Awake() {
-    m_PeopleInitPoint = arrivals::ResolveConfigured(*Owner(), m_PeopleInitPointPath, Context);
+    m_PeopleInitPoint = engine::ObjectAt(*Owner(), m_PeopleInitPointPath, Context);
     EventManager::Add(GameDefine::AdditionalPeopleEvent, this, &AdditionalBus::OnAdditionalPeople);
 }
 
@@ -42,7 +42,7 @@ void AdditionalBus::SetUpOnce() {
         return;
     }
     m_IsSetUp = true;
-    engine::GameObject* path = arrivals::ResolveConfigured(*Owner(), m_PathPath, Context);
+    engine::GameObject* path = engine::ObjectAt(*Owner(), m_PathPath, Context);
     SetUp(arrivals::WaypointsOf(path), [this] {
         arrivals::SendCreatePeople(m_PeopleInitPoint, m_PeopleCount, true,
                                    GameDefine::PeopleTargetState::StateTicket,
@@ -75,10 +75,10 @@ void AdditionalBus::OnStopping() {
 
 void AdditionalBus::MoveCamera() const {
     engine::Camera* camera = engine::Camera::Main();
-    auto* controller = camera != nullptr ? camera->Owner()->GetComponent<CameraController>() : nullptr;
-    if (controller == nullptr) {
+    if (camera == nullptr) {
         return;
     }
     const float distance = glm::distance(camera->Owner()->Position(), CameraPoint);
-    controller->MoveTo(CameraPoint, CameraScreen, std::max(1.0f, distance / 100.0f), {});
+    EventManager::Send(GameDefine::CameraMoveToEvent,
+                       CameraMoveToData{CameraPoint, CameraScreen, std::max(1.0f, distance / 100.0f)});
 }

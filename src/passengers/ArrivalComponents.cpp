@@ -62,18 +62,6 @@ void ReadPart(const engine::Json& fields, std::string_view key, AirportPartData&
     }
 }
 
-engine::GameObject* ResolveConfigured(engine::GameObject& from, std::string_view path,
-                                      std::string_view context) {
-    if (path.empty()) {
-        return nullptr;
-    }
-    engine::GameObject* found = engine::ResolveObjectPath(from, path);
-    if (found == nullptr) {
-        engine::LogWarning(engine::Concat(context, " on ", from.Name(), ": nothing at \"", path, "\""));
-    }
-    return found;
-}
-
 void SendCreatePeople(engine::GameObject* point, std::int32_t count, bool effect,
                       GameDefine::PeopleTargetState target, GameDefine::PeoplePathState path) {
     if (point == nullptr) {

@@ -25,11 +25,6 @@ void RegisterArrivalComponents();
 void ReadPart(const engine::Json& fields, std::string_view key, AirportPartData& out,
               std::string_view context);
 
-// The object at a configured path from `from`; null for the empty path, and null with a log line
-// when the path leads nowhere.
-engine::GameObject* ResolveConfigured(engine::GameObject& from, std::string_view path,
-                                      std::string_view context);
-
 // "CreatePeople": `count` passengers appear one per second at `point` in the given state (nothing is
 // sent without a point: nobody would know where they appear).
 void SendCreatePeople(engine::GameObject* point, std::int32_t count, bool effect,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -34,7 +35,7 @@ public:
 
     void Awake() override {
         VisitorArrivalController::Awake();
-        m_CarPath = arrivals::ResolveConfigured(*Owner(), m_CarPathPath, Context());
+        m_CarPath = engine::ObjectAt(*Owner(), m_CarPathPath, Context());
     }
 
     // Sends out one vehicle now: an idle one of the drawn model, or a new one.

@@ -1,7 +1,8 @@
 #include "passengers/FlyProp.h"
 
 #include "audio/AudioManager.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/ui/Image.h"
@@ -34,7 +35,7 @@ void FlyProp::Configure(const engine::Json& fields) {
 }
 
 void FlyProp::Awake() {
-    m_Icon = arrivals::ResolveConfigured(*Owner(), m_IconPath, "FlyProp");
+    m_Icon = engine::ObjectAt(*Owner(), m_IconPath, "FlyProp");
 }
 
 glm::vec2 FlyProp::ScatterOffset(std::int64_t i, std::int64_t n) {

@@ -1,5 +1,6 @@
 #include "passengers/FreeCarController.h"
 
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -48,9 +49,8 @@ void FreeCarController::Awake() {
         m_CarCount = DefaultCarCount;
     }
     for (CarPath& path : m_CarPath) {
-        path.Waypoints =
-            arrivals::WaypointsOf(arrivals::ResolveConfigured(*Owner(), path.FreeCarPath, Context));
-        engine::GameObject* start = arrivals::ResolveConfigured(*Owner(), path.InitPoint, Context);
+        path.Waypoints = arrivals::WaypointsOf(engine::ObjectAt(*Owner(), path.FreeCarPath, Context));
+        engine::GameObject* start = engine::ObjectAt(*Owner(), path.InitPoint, Context);
         path.StartPosition = start != nullptr
                                  ? start->Position()
                                  : (path.Waypoints.empty() ? glm::vec3(0.0f) : path.Waypoints.front());

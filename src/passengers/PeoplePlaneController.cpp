@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
@@ -26,8 +27,8 @@ void PeoplePlaneController::Configure(const engine::Json& fields) {
 }
 
 void PeoplePlaneController::Awake() {
-    m_PlanePath = arrivals::ResolveConfigured(*Owner(), m_PlanePathPath, Context);
-    m_PeopleInitPoint = arrivals::ResolveConfigured(*Owner(), m_PeopleInitPointPath, Context);
+    m_PlanePath = engine::ObjectAt(*Owner(), m_PlanePathPath, Context);
+    m_PeopleInitPoint = engine::ObjectAt(*Owner(), m_PeopleInitPointPath, Context);
     EventManager::Add(GameDefine::CreatePlaneEvent, this, &PeoplePlaneController::OnCreatePlane);
 }
 

@@ -1,6 +1,6 @@
 #include "passengers/SmokingTargetPoint.h"
 
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "passengers/PassengerStats.h"
 #include "passengers/PeoplePlayer.h"
 

@@ -1,9 +1,8 @@
 #include "passengers/TargetPointBase.h"
 
-#include "construction/UIPartLoadingTimeController.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ObjectPath.h"
@@ -72,7 +71,7 @@ void TargetPointBase::Configure(const engine::Json& fields) {
 void TargetPointBase::Awake() {
     if (const engine::Json* path = Field("PartLoadingTimeController")) {
         if (engine::GameObject* object = ResolvePath(*path)) {
-            PartLoadingTimeController = object->GetComponent<UIPartLoadingTimeController>();
+            PartLoadingTimeController = object->GetComponent<ServiceTimeDisplay>();
         }
     }
     if (const engine::Json* path = Field("m_GameEffectController")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ServiceTimeDisplay.h"
 #include "data/GameDefine.h"
 #include "data/SharedRecords.h"
 #include "engine/Component.h"
@@ -12,7 +13,6 @@
 #include <vector>
 
 class PeoplePlayer;
-class UIPartLoadingTimeController;
 class GameEffectController;
 
 // A place passengers use: the ticket desk, the check, the waiting hall, the gates, the exit and
@@ -62,7 +62,7 @@ public:
         std::vector<engine::GameObject*> TargetPoint;
     };
 
-    UIPartLoadingTimeController* PartLoadingTimeController = nullptr;
+    ServiceTimeDisplay* PartLoadingTimeController = nullptr;
     GameEffectController* m_GameEffectController = nullptr;
     GameDefine::PeopleTargetState TargetState = GameDefine::PeopleTargetState::StateNull;
     bool IsCollect = false;

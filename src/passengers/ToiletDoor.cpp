@@ -1,7 +1,7 @@
 #include "passengers/ToiletDoor.h"
 
-#include "construction/AirportPartClick.h"
 #include "core/EventManager.h"
+#include "core/FacilityPart.h"
 #include "data/SharedRecords.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectPath.h"
@@ -28,7 +28,7 @@ void ToiletDoor::OnDestroy() {
 }
 
 void ToiletDoor::Start() {
-    if (const auto* part = Owner()->GetComponentInChildren<AirportPartClick>(true);
+    if (const auto* part = Owner()->GetComponentInChildren<FacilityPart>(true);
         part != nullptr && m_Index >= 0) {
         m_Index += DoorsPerPart * part->GetPartIndex();
     }

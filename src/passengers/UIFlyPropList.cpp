@@ -1,5 +1,6 @@
 #include "passengers/UIFlyPropList.h"
 
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/JsonFields.h"
 #include "passengers/ArrivalComponents.h"
 
@@ -28,8 +29,7 @@ void UIFlyPropList::Configure(const engine::Json& fields) {
 
 void UIFlyPropList::Awake() {
     for (const ConfiguredTarget& configured : m_Configured) {
-        if (engine::GameObject* target =
-                arrivals::ResolveConfigured(*Owner(), configured.Target, "UIFlyPropList")) {
+        if (engine::GameObject* target = engine::ObjectAt(*Owner(), configured.Target, "UIFlyPropList")) {
             m_FlyPropTargetList.push_back({configured.Id, target});
         }
     }

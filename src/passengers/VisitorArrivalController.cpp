@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
@@ -29,7 +30,7 @@ void VisitorArrivalController::Configure(const engine::Json& fields) {
 }
 
 void VisitorArrivalController::Awake() {
-    m_PeopleInitPoint = arrivals::ResolveConfigured(*Owner(), m_PeopleInitPointPath, Context());
+    m_PeopleInitPoint = engine::ObjectAt(*Owner(), m_PeopleInitPointPath, Context());
     if (m_PeopleInitPoint == nullptr) {
         engine::LogWarning(engine::Concat(Context(), " on ", Owner()->Name(),
                                           ": no m_PeopleInitPoint, so its passengers never appear"));

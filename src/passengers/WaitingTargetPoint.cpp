@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/GameObject.h"
 #include "passengers/PassengerStats.h"
 #include "passengers/PeoplePlayer.h"

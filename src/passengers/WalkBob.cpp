@@ -1,5 +1,6 @@
 #include "passengers/WalkBob.h"
 
+#include "engine/ConfiguredObjects.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
@@ -46,7 +47,7 @@ void WalkBob::Configure(const engine::Json& fields) {
 void WalkBob::Awake() {
     auto resolve = [this](const std::vector<std::string>& paths, std::vector<Limb>& limbs) {
         for (const std::string& path : paths) {
-            if (engine::GameObject* limb = arrivals::ResolveConfigured(*Owner(), path, "WalkBob")) {
+            if (engine::GameObject* limb = engine::ObjectAt(*Owner(), path, "WalkBob")) {
                 limbs.push_back({limb, limb->LocalRotation()});
             }
         }

@@ -1,6 +1,6 @@
 #include "platform/AnalyticsLog.h"
 
-#include "core/DataFilePath.h"
+#include "data/DataFilePath.h"
 #include "engine/Clock.h"
 #include "engine/Json.h"
 #include "engine/Log.h"

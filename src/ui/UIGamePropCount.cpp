@@ -2,8 +2,8 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ZstringHelper.h"
 #include "data/GameDefine.h"
+#include "data/ZstringHelper.h"
 #include "engine/Tween.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "ui/UIManager.h"
 
-#include "core/DataFilePath.h"
+#include "data/DataFilePath.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"

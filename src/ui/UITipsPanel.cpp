@@ -1,9 +1,9 @@
 #include "ui/UITipsPanel.h"
 
 #include "audio/AudioManager.h"
-#include "core/DataFilePath.h"
-#include "core/ToolHelper.h"
+#include "data/DataFilePath.h"
 #include "data/GameDefine.h"
+#include "data/ToolHelper.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"

@@ -1,18 +1,18 @@
 #include "upgrade/UIUpgradeAttrListItem.h"
 
-#include "core/DataFilePath.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
+#include "data/DataFilePath.h"
+#include "data/ToolHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 
 void UIUpgradeAttrListItem::Awake() {
     constexpr std::string_view context = "upgrade attribute row";
-    m_TitleText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_TitleTextPath, context);
-    m_AttrText = fleet::ComponentAt<engine::ui::Text>(*Owner(), m_AttrTextPath, context);
-    m_IconImg = fleet::ComponentAt<engine::ui::Image>(*Owner(), m_IconImgPath, context);
+    m_TitleText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_TitleTextPath, context);
+    m_AttrText = engine::ComponentAt<engine::ui::Text>(*Owner(), m_AttrTextPath, context);
+    m_IconImg = engine::ComponentAt<engine::ui::Image>(*Owner(), m_IconImgPath, context);
 }
 
 void UIUpgradeAttrListItem::SetAttr(std::int32_t attrId, const std::string& value) {

@@ -1,19 +1,19 @@
 #include "upgrade/UIUpgradeCreatePanel.h"
 
 #include "audio/AudioManager.h"
-#include "core/DataFilePath.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
-#include "core/ToolHelper.h"
-#include "core/ZstringHelper.h"
 #include "data/AdjustKey.h"
+#include "data/DataFilePath.h"
+#include "data/ToolHelper.h"
+#include "data/ZstringHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "upgrade/RewardVideo.h"
 #include "upgrade/UpgradeRules.h"
 
@@ -28,16 +28,16 @@ using GameDefine::GameProp;
 
 void UIUpgradeCreatePanel::Awake() {
     engine::GameObject& root = *Owner();
-    m_ModuleIcon = fleet::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
-    m_DescribeText = fleet::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
-    m_GoldCount = fleet::ComponentAt<engine::ui::Text>(root, m_GoldCountPath, Context);
-    m_TimeText = fleet::ComponentAt<engine::ui::Text>(root, m_TimeTextPath, Context);
-    m_TimeProgress = fleet::ComponentAt<engine::ui::Image>(root, m_TimeProgressPath, Context);
-    m_VideoCountText = fleet::ComponentAt<engine::ui::Text>(root, m_VideoCountTextPath, Context);
-    if (auto* button = fleet::ComponentAt<engine::ui::Button>(root, m_AdBtnPath, Context)) {
+    m_ModuleIcon = engine::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
+    m_DescribeText = engine::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
+    m_GoldCount = engine::ComponentAt<engine::ui::Text>(root, m_GoldCountPath, Context);
+    m_TimeText = engine::ComponentAt<engine::ui::Text>(root, m_TimeTextPath, Context);
+    m_TimeProgress = engine::ComponentAt<engine::ui::Image>(root, m_TimeProgressPath, Context);
+    m_VideoCountText = engine::ComponentAt<engine::ui::Text>(root, m_VideoCountTextPath, Context);
+    if (auto* button = engine::ComponentAt<engine::ui::Button>(root, m_AdBtnPath, Context)) {
         button->OnClick().AddListener([this] { OnClickedAdBtn(); }, Life());
     }
-    if (auto* button = fleet::ComponentAt<engine::ui::Button>(root, m_QuickBtnPath, Context)) {
+    if (auto* button = engine::ComponentAt<engine::ui::Button>(root, m_QuickBtnPath, Context)) {
         button->OnClick().AddListener([this] { OnClickedQuickBtn(); }, Life());
     }
 }

@@ -1,14 +1,14 @@
 #include "upgrade/UIUpgradeListItem.h"
 
 #include "audio/AudioManager.h"
-#include "core/DataFilePath.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
+#include "data/DataFilePath.h"
+#include "data/ToolHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "upgrade/UpgradeRules.h"
 
 namespace {
@@ -26,15 +26,15 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void UIUpgradeListItem::Awake() {
     engine::GameObject& root = *Owner();
-    m_IconImg = fleet::ComponentAt<engine::ui::Image>(root, m_IconImgPath, Context);
-    m_Select = fleet::ObjectAt(root, m_SelectPath, Context);
-    m_UpFlag = fleet::ObjectAt(root, m_UpFlagPath, Context);
-    m_LevelText = fleet::ComponentAt<engine::ui::Text>(root, m_LevelTextPath, Context);
-    m_AddFlag = fleet::ObjectAt(root, m_AddFlagPath, Context);
+    m_IconImg = engine::ComponentAt<engine::ui::Image>(root, m_IconImgPath, Context);
+    m_Select = engine::ObjectAt(root, m_SelectPath, Context);
+    m_UpFlag = engine::ObjectAt(root, m_UpFlagPath, Context);
+    m_LevelText = engine::ComponentAt<engine::ui::Text>(root, m_LevelTextPath, Context);
+    m_AddFlag = engine::ObjectAt(root, m_AddFlagPath, Context);
     m_LevelBadge = m_LevelBadgePath.empty() ? (m_LevelText != nullptr ? m_LevelText->Owner() : nullptr)
-                                            : fleet::ObjectAt(root, m_LevelBadgePath, Context);
+                                            : engine::ObjectAt(root, m_LevelBadgePath, Context);
     engine::GameObject* buttonObject =
-        m_ButtonPath.empty() ? &root : fleet::ObjectAt(root, m_ButtonPath, Context);
+        m_ButtonPath.empty() ? &root : engine::ObjectAt(root, m_ButtonPath, Context);
     if (auto* button = buttonObject != nullptr ? buttonObject->GetComponent<engine::ui::Button>() : nullptr) {
         button->OnClick().AddListener([this] { OnClickedItemBtn(); }, Life());
     }

@@ -1,16 +1,16 @@
 #include "upgrade/UIUpgradeNoCreatePanel.h"
 
 #include "audio/AudioManager.h"
-#include "core/DataFilePath.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
-#include "core/ZstringHelper.h"
+#include "data/DataFilePath.h"
+#include "data/ToolHelper.h"
+#include "data/ZstringHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 #include "upgrade/UpgradeRules.h"
@@ -26,15 +26,15 @@ using GameDefine::GameProp;
 
 void UIUpgradeNoCreatePanel::Awake() {
     engine::GameObject& root = *Owner();
-    m_ModuleIcon = fleet::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
-    m_DescribeText = fleet::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
-    m_DemandModuleNameText = fleet::ComponentAt<engine::ui::Text>(root, m_DemandModuleNameTextPath, Context);
+    m_ModuleIcon = engine::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
+    m_DescribeText = engine::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
+    m_DemandModuleNameText = engine::ComponentAt<engine::ui::Text>(root, m_DemandModuleNameTextPath, Context);
     m_DemandModuleLevelText =
-        fleet::ComponentAt<engine::ui::Text>(root, m_DemandModuleLevelTextPath, Context);
-    m_PowerSubText = fleet::ComponentAt<engine::ui::Text>(root, m_PowerSubTextPath, Context);
-    m_GoldCount = fleet::ComponentAt<engine::ui::Text>(root, m_GoldCountPath, Context);
-    m_TimeText = fleet::ComponentAt<engine::ui::Text>(root, m_TimeTextPath, Context);
-    if (auto* button = fleet::ComponentAt<engine::ui::Button>(root, m_BuildBtnPath, Context)) {
+        engine::ComponentAt<engine::ui::Text>(root, m_DemandModuleLevelTextPath, Context);
+    m_PowerSubText = engine::ComponentAt<engine::ui::Text>(root, m_PowerSubTextPath, Context);
+    m_GoldCount = engine::ComponentAt<engine::ui::Text>(root, m_GoldCountPath, Context);
+    m_TimeText = engine::ComponentAt<engine::ui::Text>(root, m_TimeTextPath, Context);
+    if (auto* button = engine::ComponentAt<engine::ui::Button>(root, m_BuildBtnPath, Context)) {
         button->OnClick().AddListener([this] { OnClickedBuildBtn(); }, Life());
     }
 }

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Tween.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 #include "upgrade/UIUpgradePage.h"
@@ -36,15 +36,15 @@ void Listen(engine::ui::Button* button, std::function<void()> onClick, const eng
 
 void UIUpgradePanel::Awake() {
     engine::GameObject& root = *Owner();
-    m_Parent = fleet::ObjectAt(root, m_ParentPath, Context);
-    m_TitleText = fleet::ComponentAt<engine::ui::Text>(root, m_TitleTextPath, Context);
-    m_Demand = fleet::ObjectAt(root, m_DemandPath, Context);
-    m_DemandGrade = fleet::ComponentAt<engine::ui::Text>(root, m_DemandGradePath, Context);
+    m_Parent = engine::ObjectAt(root, m_ParentPath, Context);
+    m_TitleText = engine::ComponentAt<engine::ui::Text>(root, m_TitleTextPath, Context);
+    m_Demand = engine::ObjectAt(root, m_DemandPath, Context);
+    m_DemandGrade = engine::ComponentAt<engine::ui::Text>(root, m_DemandGradePath, Context);
     Listen(
-        fleet::ComponentAt<engine::ui::Button>(root, m_GoNowBtnPath, Context),
+        engine::ComponentAt<engine::ui::Button>(root, m_GoNowBtnPath, Context),
         [this] { OnClickedGoNowBtn(); }, Life());
     Listen(
-        fleet::ComponentAt<engine::ui::Button>(root, m_CloseBtnPath, Context),
+        engine::ComponentAt<engine::ui::Button>(root, m_CloseBtnPath, Context),
         [this] { OnClickedCloseBtn(); }, Life());
     EventManager::Add(GameDefine::ModuleBuildStartEvent, this, &UIUpgradePanel::OnModuleBuildChange);
     EventManager::Add(GameDefine::ModuleBuildDestroyEvent, this, &UIUpgradePanel::OnModuleBuildChange);

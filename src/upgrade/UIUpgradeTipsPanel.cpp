@@ -3,12 +3,12 @@
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "ui/UIManager.h"
 #include "upgrade/UpgradeRules.h"
 
@@ -18,10 +18,10 @@ constexpr std::string_view Context = "upgrade tips";
 
 void UIUpgradeTipsPanel::Awake() {
     engine::GameObject& root = *Owner();
-    m_Body = fleet::ObjectAt(root, m_BodyPath, Context);
-    m_NameText = fleet::ComponentAt<engine::ui::Text>(root, m_NameTextPath, Context);
-    m_LevelText = fleet::ComponentAt<engine::ui::Text>(root, m_LevelTextPath, Context);
-    if (auto* button = fleet::ComponentAt<engine::ui::Button>(root, m_GoBtnPath, Context)) {
+    m_Body = engine::ObjectAt(root, m_BodyPath, Context);
+    m_NameText = engine::ComponentAt<engine::ui::Text>(root, m_NameTextPath, Context);
+    m_LevelText = engine::ComponentAt<engine::ui::Text>(root, m_LevelTextPath, Context);
+    if (auto* button = engine::ComponentAt<engine::ui::Button>(root, m_GoBtnPath, Context)) {
         button->OnClick().AddListener([this] { OnClickedGoBtn(); }, Life());
     }
 }

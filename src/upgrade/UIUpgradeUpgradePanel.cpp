@@ -3,14 +3,14 @@
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ZstringHelper.h"
+#include "data/ZstringHelper.h"
+#include "engine/ConfiguredObjects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "fleet/FleetFields.h"
 #include "upgrade/UIUpgradeAttrListItem.h"
 #include "upgrade/UIUpgradeListItem.h"
 #include "upgrade/UpgradeRules.h"
@@ -56,17 +56,17 @@ bool ComesWithTheAirport(const AirportPartData& part, std::int32_t level) {
 
 void UIUpgradeUpgradePanel::Awake() {
     engine::GameObject& root = *Owner();
-    m_LevelProgress = fleet::ComponentAt<engine::ui::Image>(root, m_LevelProgressPath, Context);
-    m_PartMenuList = fleet::ObjectAt(root, m_PartMenuListPath, Context);
-    m_LevelText = fleet::ComponentAt<engine::ui::Text>(root, m_LevelTextPath, Context);
-    m_NameText = fleet::ComponentAt<engine::ui::Text>(root, m_NameTextPath, Context);
-    m_DescribeText = fleet::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
-    m_MaxFlag = fleet::ObjectAt(root, m_MaxFlagPath, Context);
-    m_Upgrade = fleet::ObjectAt(root, m_UpgradePath, Context);
-    m_UpgradeBtn = fleet::ComponentAt<engine::ui::Image>(root, m_UpgradeBtnPath, Context);
-    m_UpgradeGoldText = fleet::ComponentAt<engine::ui::Text>(root, m_UpgradeGoldTextPath, Context);
-    m_PartAttrParent = fleet::ObjectAt(root, m_PartAttrParentPath, Context);
-    m_ModuleAttrParent = fleet::ObjectAt(root, m_ModuleAttrParentPath, Context);
+    m_LevelProgress = engine::ComponentAt<engine::ui::Image>(root, m_LevelProgressPath, Context);
+    m_PartMenuList = engine::ObjectAt(root, m_PartMenuListPath, Context);
+    m_LevelText = engine::ComponentAt<engine::ui::Text>(root, m_LevelTextPath, Context);
+    m_NameText = engine::ComponentAt<engine::ui::Text>(root, m_NameTextPath, Context);
+    m_DescribeText = engine::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
+    m_MaxFlag = engine::ObjectAt(root, m_MaxFlagPath, Context);
+    m_Upgrade = engine::ObjectAt(root, m_UpgradePath, Context);
+    m_UpgradeBtn = engine::ComponentAt<engine::ui::Image>(root, m_UpgradeBtnPath, Context);
+    m_UpgradeGoldText = engine::ComponentAt<engine::ui::Text>(root, m_UpgradeGoldTextPath, Context);
+    m_PartAttrParent = engine::ObjectAt(root, m_PartAttrParentPath, Context);
+    m_ModuleAttrParent = engine::ObjectAt(root, m_ModuleAttrParentPath, Context);
     if (auto* button =
             m_UpgradeBtn != nullptr ? m_UpgradeBtn->Owner()->GetComponent<engine::ui::Button>() : nullptr) {
         button->OnClick().AddListener([this] { OnClickedUpgradeBtn(); }, Life());

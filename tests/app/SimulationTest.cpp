@@ -1,4 +1,4 @@
-#include "core/Simulation.h"
+#include "app/Simulation.h"
 
 #include "core/GlobalData.h"
 #include "support/GameTest.h"

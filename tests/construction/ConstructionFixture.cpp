@@ -4,7 +4,7 @@
 #include "construction/ConstructionComponents.h"
 #include "construction/ModuleConstruction.h"
 #include "construction/PhysicsClickRaycaster.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/Input.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"

@@ -1,19 +1,19 @@
-#include "core/GameScene.h"
+#include "screens/GameScene.h"
 
 #include "core/EventManager.h"
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "screens/hud/TaskDescribe.h"
 #include "support/GameTest.h"
 #include "ui/UIBasePanel.h"
 #include "ui/UIPanelAttrs.h"
-#include "ui/hud/TaskDescribe.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/StartScene.h"
+#include "screens/StartScene.h"
 
 #include "core/GlobalData.h"
 #include "engine/GameObject.h"

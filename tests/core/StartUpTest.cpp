@@ -1,7 +1,7 @@
 #include "core/GlobalData.h"
-#include "core/GlobalObject.h"
 #include "engine/GameObject.h"
 #include "engine/SystemLanguage.h"
+#include "screens/GlobalObject.h"
 #include "support/GameTest.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 
-#include "core/ZstringHelper.h"
+#include "data/ZstringHelper.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "support/TempDir.h"

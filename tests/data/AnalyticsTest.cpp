@@ -1,6 +1,7 @@
 #include "DataTest.h"
-#include "core/DataFilePath.h"
 #include "data/AdjustKey.h"
+#include "data/DataFilePath.h"
+#include "platform/AnalyticsLog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 class Analytics : public DataTest {
 protected:
     Analytics() {
+        AdjustAnalytics::SetEventSender(&AnalyticsLog::AdjustEvent);
         ReadTables();
         Hub().RecordSave.Read(DataFilePath::RecordSaveData);
         Adjust().Read(DataFilePath::AdjustSaveData);

@@ -1,6 +1,6 @@
 #include "DataTest.h"
 #include "EventRecorder.h"
-#include "core/DataFilePath.h"
+#include "data/DataFilePath.h"
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "DataTest.h"
 
-#include "core/DataFilePath.h"
-#include "core/Settings.h"
+#include "data/DataFilePath.h"
+#include "data/Settings.h"
 #include "engine/Resources.h"
 
 #include <fstream>

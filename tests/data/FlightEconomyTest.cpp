@@ -1,5 +1,5 @@
 #include "DataTest.h"
-#include "core/DataFilePath.h"
+#include "data/DataFilePath.h"
 
 #include <gtest/gtest.h>
 

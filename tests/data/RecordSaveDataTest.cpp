@@ -1,6 +1,6 @@
 #include "DataTest.h"
-#include "core/DataFilePath.h"
-#include "core/IOHelper.h"
+#include "data/DataFilePath.h"
+#include "data/IOHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/DataFilePath.h"
 #include "core/GlobalData.h"
+#include "data/DataFilePath.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>

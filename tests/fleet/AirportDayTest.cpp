@@ -1,9 +1,9 @@
 #include "core/GlobalData.h"
-#include "core/Scenes.h"
 #include "engine/Prefab.h"
 #include "fleet/FlightStats.h"
 #include "fleet/TestEventLog.h"
 #include "fleet/UIRewardTips.h"
+#include "screens/Scenes.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "fleet/FlightIncome.h"
 
 #include "FleetTest.h"
-#include "core/ZstringHelper.h"
+#include "data/ZstringHelper.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

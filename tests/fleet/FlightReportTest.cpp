@@ -1,5 +1,5 @@
+#include "app/Simulation.h"
 #include "core/GlobalData.h"
-#include "core/Simulation.h"
 #include "engine/DecimalJson.h"
 #include "support/GameTest.h"
 

@@ -1,7 +1,7 @@
 #include "core/GlobalData.h"
-#include "core/Scenes.h"
 #include "engine/Resources.h"
 #include "passengers/PassengerStats.h"
+#include "screens/Scenes.h"
 #include "support/GameTest.h"
 
 #include <filesystem>

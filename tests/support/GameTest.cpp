@@ -1,12 +1,13 @@
 #include "support/GameTest.h"
 
-#include "core/DataFilePath.h"
+#include "app/GameComponents.h"
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
-#include "core/GlobalObject.h"
-#include "core/Scenes.h"
-#include "core/Settings.h"
+#include "data/DataFilePath.h"
+#include "data/Settings.h"
 #include "engine/Resources.h"
+#include "screens/GlobalObject.h"
+#include "screens/Scenes.h"
 
 #include <fstream>
 
@@ -29,6 +30,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::StartUp() {
+    RegisterGameComponents();
     GlobalObject::OnStartup();
 }
 

@@ -17,10 +17,13 @@ TempDir::~TempDir() {
 }
 
 LogCapture::LogCapture() {
-    m_Previous = engine::SetLogSink([this](engine::LogLevel, std::string_view line) { m_Lines.emplace_back(line); });
+    m_Previous =
+        engine::SetLogSink([this](engine::LogLevel, std::string_view line) { m_Lines.emplace_back(line); });
 }
 
-LogCapture::~LogCapture() { engine::SetLogSink(std::move(m_Previous)); }
+LogCapture::~LogCapture() {
+    engine::SetLogSink(std::move(m_Previous));
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& line : m_Lines) {

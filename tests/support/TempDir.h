@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Log.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/Log.h"
 
 namespace testsupport {
 

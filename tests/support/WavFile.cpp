@@ -37,5 +37,4 @@ void WriteToneWav(const std::filesystem::path& file, double seconds) {
     }
 }
 
-
 } // namespace testsupport

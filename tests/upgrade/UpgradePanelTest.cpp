@@ -1,5 +1,5 @@
 #include "UpgradeTest.h"
-#include "core/ZstringHelper.h"
+#include "data/ZstringHelper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/UIManager.h"

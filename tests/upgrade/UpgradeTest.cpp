@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,10 +1,10 @@
 #include "HudTest.h"
 #include "core/EventManager.h"
-#include "core/GameScene.h"
 #include "core/GlobalData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "passengers/UIFlyPropList.h"
+#include "screens/GameScene.h"
 #include "ui/UIPanelAttrs.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "HudTest.h"
 #include "core/GlobalData.h"
-#include "core/Settings.h"
-#include "core/StartScene.h"
+#include "data/Settings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/hud/WebPage.h"
+#include "screens/StartScene.h"
+#include "screens/hud/WebPage.h"
 
 #include <gtest/gtest.h>
 #include <string>

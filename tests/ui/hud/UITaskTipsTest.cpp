@@ -1,10 +1,10 @@
-#include "ui/hud/UITaskTips.h"
+#include "screens/hud/UITaskTips.h"
 
 #include "HudTest.h"
 #include "core/GlobalData.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/TaskDescribe.h"
+#include "screens/hud/TaskDescribe.h"
 
 #include <gtest/gtest.h>
 

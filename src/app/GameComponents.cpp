@@ -1,12 +1,12 @@
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
 
 #include "construction/ConstructionComponents.h"
 #include "engine/MovementComponents.h"
 #include "fleet/FleetComponents.h"
 #include "passengers/ArrivalComponents.h"
 #include "passengers/PassengerComponents.h"
+#include "screens/hud/HudComponents.h"
 #include "ui/UIComponents.h"
-#include "ui/hud/HudComponents.h"
 #include "upgrade/UpgradeComponents.h"
 
 void RegisterGameComponents() {

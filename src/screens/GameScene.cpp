@@ -1,11 +1,11 @@
-#include "core/GameScene.h"
+#include "screens/GameScene.h"
 
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
@@ -15,10 +15,10 @@
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
 #include "passengers/UIFlyPropList.h"
+#include "screens/hud/HudComponents.h"
+#include "screens/hud/UITaskTips.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
-#include "ui/hud/HudComponents.h"
-#include "ui/hud/UITaskTips.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
-#include "ui/hud/UITaskTips.h"
+#include "screens/hud/UITaskTips.h"
 
 #include "audio/AudioManager.h"
 #include "core/GlobalData.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/TaskDescribe.h"
+#include "screens/hud/TaskDescribe.h"
 
 engine::ui::Text* UITaskTips::Title() {
     // Looked up on first use: the banner may be shown while the HUD above it is still hidden, before

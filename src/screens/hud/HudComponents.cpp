@@ -1,14 +1,14 @@
-#include "ui/hud/HudComponents.h"
+#include "screens/hud/HudComponents.h"
 
-#include "core/GameScene.h"
-#include "core/StartScene.h"
 #include "engine/ComponentRegistry.h"
 #include "fleet/FleetComponents.h"
 #include "passengers/ArrivalComponents.h"
+#include "screens/GameScene.h"
+#include "screens/StartScene.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIPrivacyPanel.h"
+#include "screens/hud/UITaskTips.h"
 #include "ui/UIComponents.h"
-#include "ui/hud/UIGamePanel.h"
-#include "ui/hud/UIPrivacyPanel.h"
-#include "ui/hud/UITaskTips.h"
 
 void RegisterHudComponents() {
     corvel::ui::RegisterComponents();

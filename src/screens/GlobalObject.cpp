@@ -1,12 +1,12 @@
-#include "core/GlobalObject.h"
+#include "screens/GlobalObject.h"
 
 #include "audio/AudioManager.h"
 #include "core/GameApp.h"
-#include "core/GameComponents.h"
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "platform/AnalyticsLog.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -27,7 +27,6 @@ void GlobalObject::OnStartup() {
     if (s_Root != nullptr) {
         return;
     }
-    RegisterGameComponents();
     s_Root = engine::GameObject::Create("[GlobalObject]");
     s_Root->AddComponent<GlobalObject>();
 
@@ -44,6 +43,7 @@ void GlobalObject::OnStartup() {
     engine::GameObject::Create("[TimeManager]", s_Root)->AddComponent<TimeManager>();
 
     engine::GameObject::Create("[Platform]", s_Root)->AddComponent<GameApp>();
+    AdjustAnalytics::SetEventSender(&AnalyticsLog::AdjustEvent);
 
     GlobalData& data = GlobalData::Instance();
     data.Init();

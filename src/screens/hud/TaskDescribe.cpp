@@ -1,4 +1,4 @@
-#include "ui/hud/TaskDescribe.h"
+#include "screens/hud/TaskDescribe.h"
 
 #include "core/GlobalData.h"
 

@@ -1,10 +1,9 @@
-#include "data/AdjustAnalytics.h"
+#include "core/AdjustAnalytics.h"
 
 #include "core/GlobalData.h"
 #include "data/AdjustKey.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/AnalyticsLog.h"
 
 #include <array>
 #include <utility>
@@ -53,6 +52,11 @@ constexpr std::array<std::pair<int, std::string_view>, 15> GradeMilestones{{
     {600, AdjustKey::arrive_lv600_user},
 }};
 
+AdjustAnalytics::EventSender& Sender() {
+    static AdjustAnalytics::EventSender sender;
+    return sender;
+}
+
 } // namespace
 
 void AdjustAnalytics::OpenDay() {
@@ -90,7 +94,15 @@ void AdjustAnalytics::RepeatData(std::string_view key) {
         engine::LogWarning(engine::Concat("no analytics token is configured for ", key, "; event not sent"));
         return;
     }
-    AnalyticsLog::AdjustEvent(token);
+    if (!Sender()) {
+        engine::LogWarning(engine::Concat("no analytics service is installed; event ", key, " not sent"));
+        return;
+    }
+    Sender()(token);
+}
+
+void AdjustAnalytics::SetEventSender(EventSender sender) {
+    Sender() = std::move(sender);
 }
 
 void AdjustAnalytics::BuildingData(std::int32_t module) {

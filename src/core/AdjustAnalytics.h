@@ -4,6 +4,7 @@
 #include "engine/Decimal.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <tuple>
 
@@ -46,6 +47,11 @@ public:
     // Every airport grade milestone (10, 20, ... 100, 200, ... 600) that `grade` has passed and that
     // was not reported yet.
     void AirportData(const engine::Decimal& grade);
+
+    // Where the events go: the platform layer installs its analytics service at start-up. Without
+    // one, events are dropped with a log line.
+    using EventSender = std::function<void(std::string_view token)>;
+    static void SetEventSender(EventSender sender);
 
 private:
     SaveFile<AdjustData> m_File;

@@ -1,10 +1,10 @@
-#include "core/Scenes.h"
+#include "screens/Scenes.h"
 
-#include "core/GameScene.h"
-#include "core/StartScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
+#include "screens/GameScene.h"
+#include "screens/StartScene.h"
 
 namespace Scenes {
 

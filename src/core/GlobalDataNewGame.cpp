@@ -3,7 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 

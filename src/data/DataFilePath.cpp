@@ -1,4 +1,4 @@
-#include "core/DataFilePath.h"
+#include "data/DataFilePath.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "ui/hud/WebPage.h"
+#include "screens/hud/WebPage.h"
 
-#include "core/Settings.h"
+#include "data/Settings.h"
 #include "engine/Log.h"
 
 #include <algorithm>

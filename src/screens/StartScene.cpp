@@ -1,16 +1,16 @@
-#include "core/StartScene.h"
+#include "screens/StartScene.h"
 
 #include "audio/AudioManager.h"
-#include "core/DataFilePath.h"
 #include "core/GlobalData.h"
-#include "core/Scenes.h"
+#include "data/DataFilePath.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
-#include "ui/hud/HudComponents.h"
+#include "screens/Scenes.h"
+#include "screens/hud/HudComponents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "ui/hud/UIPrivacyPanel.h"
+#include "screens/hud/UIPrivacyPanel.h"
 
 #include "audio/AudioManager.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/hud/WebPage.h"
+#include "screens/hud/WebPage.h"
 
 int UIPrivacyPanel::LinkIndexAt(glm::vec2 screenPoint) const {
     for (std::size_t index = 0; index < m_LinkPaths.size(); ++index) {

@@ -1,4 +1,4 @@
-#include "core/Settings.h"
+#include "data/Settings.h"
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,4 +1,4 @@
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 
 #include "engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "core/IOHelper.h"
+#include "data/IOHelper.h"
 
 #include "engine/Clock.h"
 

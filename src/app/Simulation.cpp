@@ -1,13 +1,14 @@
-#include "core/Simulation.h"
+#include "app/Simulation.h"
 
+#include "app/GameComponents.h"
 #include "core/GlobalData.h"
-#include "core/GlobalObject.h"
-#include "core/Scenes.h"
 #include "engine/DecimalJson.h"
 #include "engine/Engine.h"
 #include "fleet/FlightStats.h"
 #include "passengers/ArrivalStats.h"
 #include "passengers/PassengerStats.h"
+#include "screens/GlobalObject.h"
+#include "screens/Scenes.h"
 
 #include <charconv>
 #include <cmath>
@@ -77,6 +78,7 @@ std::optional<double> ParseDuration(std::string_view text) {
 
 SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& options) {
     Scenes::Register(engine);
+    RegisterGameComponents();
     GlobalObject::OnStartup();
     GlobalData& data = GlobalData::Instance();
     if (options.SkipTutorial) {

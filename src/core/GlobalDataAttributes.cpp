@@ -2,7 +2,7 @@
 // totals in the progress save; a module's current attribute values are summed from its parts.
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
-#include "core/ToolHelper.h"
+#include "data/ToolHelper.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 

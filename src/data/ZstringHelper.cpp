@@ -1,4 +1,4 @@
-#include "core/ZstringHelper.h"
+#include "data/ZstringHelper.h"
 
 #include <charconv>
 #include <cstdio>
