@@ -36,9 +36,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             command.Headless = true;
         } else if (option == "--skip-tutorial") {
             command.SkipTutorial = true;
+        } else if (option == "--debug") {
+            command.Debug = true;
         } else if (option == "--data-dir" || option == "--language" || option == "--seed" ||
                    option == "--simulate" || option == "--speed" || option == "--report" ||
-                   option == "--screenshot" || option == "--after") {
+                   option == "--screenshot" || option == "--after" || option == "--setting") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -71,6 +73,12 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                     return bad(*text);
                 }
                 command.ReportJson = *text == "json";
+            } else if (option == "--setting") {
+                const std::size_t equals = text->find('=');
+                if (equals == std::string::npos || equals == 0) {
+                    return bad(*text);
+                }
+                command.SettingOverrides.emplace_back(text->substr(0, equals), text->substr(equals + 1));
             } else if (option == "--screenshot") {
                 command.ScreenshotFile = *text;
             } else if (!ParseNumber(*text, command.ScreenshotAfterSeconds) ||
@@ -97,7 +105,7 @@ std::string HelpText() {
     return R"(Skyhub — build and run your own airport.
 
 Play:
-  skyhub [--data-dir DIR] [--language N] [--seed N]
+  skyhub [--data-dir DIR] [--language N] [--seed N] [--setting KEY=VALUE]... [--debug]
 Run the airport without a window and report what happened:
   skyhub --headless --simulate DURATION [--speed N] [--skip-tutorial] [--report json] [--data-dir DIR]
 Save a picture of the game and exit:
@@ -117,6 +125,9 @@ Options:
   --report json|text  the summary as one JSON object on stdout (default text)
   --screenshot FILE   render the game, write a PNG and exit
   --after SECONDS     how long to play before the screenshot (default 2)
+  --setting KEY=VALUE override one value of resources/Settings.json for this run (repeatable),
+                      e.g. --setting Platform.ShowVideos=false, --setting NetworkTime.Url=""
+  --debug             allow the debug tools
   --help              this text
 )";
 }

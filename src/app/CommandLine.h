@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the program was asked to do.
@@ -18,6 +19,11 @@ struct CommandLine {
     bool ReportJson = false;
     std::optional<std::string> ScreenshotFile;
     double ScreenshotAfterSeconds = 2.0;
+    // The debug tools may open (always so in a debug build).
+    bool Debug = false;
+    // --setting KEY=VALUE overrides, in order: a dotted settings path and its value as JSON
+    // (a number, true/false, a quoted string) or, when it is not JSON, as plain text.
+    std::vector<std::pair<std::string, std::string>> SettingOverrides;
 };
 
 // Parses the arguments (without the program name). On a mistake returns nullopt and puts the

@@ -2,9 +2,11 @@
 #include "app/GameComponents.h"
 #include "app/Simulation.h"
 #include "data/DataFilePath.h"
+#include "data/Settings.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SystemLanguage.h"
@@ -12,6 +14,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRuntime.h"
+#include "platform/DesktopNativeSide.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedNativeSide.h"
 #include "screens/GlobalObject.h"
 #include "screens/Scenes.h"
 
@@ -24,8 +29,37 @@
 
 namespace {
 
+// The native side a run talks to, for as long as its engine lives.
+class NativeSideScope {
+public:
+    explicit NativeSideScope(std::unique_ptr<NativeSide> native) {
+        Platform::SetNativeSide(std::move(native));
+    }
+    ~NativeSideScope() { Platform::SetNativeSide(nullptr); }
+    NativeSideScope(const NativeSideScope&) = delete;
+    NativeSideScope& operator=(const NativeSideScope&) = delete;
+};
+
+bool DebugAllowed(const CommandLine& command) {
+#ifndef NDEBUG
+    return true;
+#else
+    return command.Debug;
+#endif
+}
+
+void ApplySettingOverrides(const CommandLine& command) {
+    for (const auto& [key, text] : command.SettingOverrides) {
+        auto value = engine::ParseJson(text);
+        Settings::Set(key, value ? std::move(*value) : engine::Json(text));
+    }
+}
+
 int RunHeadless(const CommandLine& command) {
     engine::Engine engine;
+    auto native = std::make_unique<ScriptedNativeSide>();
+    native->Debug = DebugAllowed(command);
+    NativeSideScope nativeSide(std::move(native));
     engine::LogInfo(engine::Concat("save folder: ", DataFilePath::SavePathBase()));
     SimulationOptions options;
     options.Seconds = *command.SimulateSeconds;
@@ -39,6 +73,7 @@ int RunHeadless(const CommandLine& command) {
 
 int RunWindow(const CommandLine& command) {
     engine::Engine engine;
+    NativeSideScope nativeSide(std::make_unique<DesktopNativeSide>(DebugAllowed(command)));
     engine::Window window;
     if (!window.Open("Skyhub")) {
         return 1;
@@ -100,5 +135,6 @@ int main(int argc, char** argv) {
         engine::Random::Seed(*command->Seed);
     }
     engine::SetSystemLanguageOverride(command->Language);
+    ApplySettingOverrides(*command);
     return command->Headless ? RunHeadless(*command) : RunWindow(*command);
 }

@@ -6,8 +6,9 @@
 #include "core/TimeManager.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
-#include "platform/AnalyticsLog.h"
+#include "platform/Platform.h"
 #include "ui/UIManager.h"
+#include "upgrade/RewardVideo.h"
 
 namespace {
 engine::GameObject* s_Root = nullptr;
@@ -42,8 +43,11 @@ void GlobalObject::OnStartup() {
 
     engine::GameObject::Create("[TimeManager]", s_Root)->AddComponent<TimeManager>();
 
-    engine::GameObject::Create("[Platform]", s_Root)->AddComponent<GameApp>();
-    AdjustAnalytics::SetEventSender(&AnalyticsLog::AdjustEvent);
+    engine::GameObject* platform = engine::GameObject::Create("[Platform]", s_Root);
+    platform->AddComponent<GameApp>();
+    platform->AddComponent<Platform>();
+    AdjustAnalytics::SetEventSender([](std::string_view token) { Platform::AdjustEvent(token); });
+    RewardVideo::SetSource({&Platform::IsShowVideo, &Platform::ShowVideo});
 
     GlobalData& data = GlobalData::Instance();
     data.Init();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
+#include "platform/Platform.h"
 #include "screens/Scenes.h"
 #include "screens/hud/HudComponents.h"
 
@@ -77,6 +78,7 @@ void StartScene::OnClickedAcceptBtn() {
     ShowProgress(true);
     data.LocalSave.SetPrivacyState(true);
     data.LocalSave.Save();
+    Platform::SetPrivacy(true);
 }
 
 void StartScene::BeginLoading() {

@@ -6,10 +6,13 @@
 #include "data/DataFilePath.h"
 #include "data/Settings.h"
 #include "engine/Resources.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedNativeSide.h"
 #include "screens/GlobalObject.h"
 #include "screens/Scenes.h"
 
 #include <fstream>
+#include <memory>
 
 namespace testsupport {
 
@@ -26,10 +29,15 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
+    Platform::ResetState();
     engine::SetClock(nullptr);
 }
 
 void GameTest::StartUp() {
+    // As in a headless run: analytics reach the log; no video is ready unless a test says so.
+    auto native = std::make_unique<ScriptedNativeSide>();
+    native->VideoReady = false;
+    Platform::SetNativeSide(std::move(native));
     RegisterGameComponents();
     GlobalObject::OnStartup();
 }
