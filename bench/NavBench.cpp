@@ -5,7 +5,6 @@
 #include "engine/nav/NavSystem.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <random>
 #include <vector>
 
@@ -101,7 +100,7 @@ void MoveTwoThousandAgents(benchmark::State& state) {
     engine::Engine engine;
     engine::NavSystem nav;
     nav.Mesh().Build(Airport());
-    nav.Requests().SetFrameBudget(std::chrono::hours(1));
+    nav.Requests().SetFrameBudget(engine::PathRequests::AnswerAll);
     std::mt19937 random(7u);
     std::uniform_real_distribution<float> z(-55.0f, 55.0f);
     std::vector<NavAgent*> agents;

@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -65,7 +64,7 @@ public:
         RegisterPassengerComponents();
         arrivals::RegisterArrivalComponents();
         m_Nav.Mesh().Build({{{{-100.0f, -0.5f, -60.0f}, {100.0f, 0.0f, 60.0f}}}, {}});
-        m_Nav.Requests().SetFrameBudget(std::chrono::hours(1));
+        m_Nav.Requests().SetFrameBudget(engine::PathRequests::AnswerAll);
 
         engine::GameObject* airport = engine::GameObject::Create("Airport");
         engine::Json stands = engine::Json::array();

@@ -10,7 +10,6 @@
 #include "engine/Time.h"
 #include "passengers/PassengerComponents.h"
 
-#include <chrono>
 
 namespace passengertest {
 
@@ -93,7 +92,7 @@ PassengerTest::PassengerTest() {
 
     m_Nav.Mesh().Build({{{{-100.0f, -0.5f, -60.0f}, {100.0f, 0.0f, 60.0f}}}, {}});
     // Every path is answered in the frame after it was asked, so runs repeat exactly.
-    m_Nav.Requests().SetFrameBudget(std::chrono::hours(1));
+    m_Nav.Requests().SetFrameBudget(engine::PathRequests::AnswerAll);
 
     m_Airport = engine::GameObject::Create("Airport");
     Marker("BarPoint", {0.0f, 3.0f, 0.0f});

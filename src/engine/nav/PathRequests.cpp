@@ -34,15 +34,10 @@ void PathRequests::Cancel(PathTicket ticket) {
 }
 
 void PathRequests::Step(const FrameClock& /*clock*/) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point started = Clock::now();
     // Requests made by the callbacks below wait for the next frame.
     const std::size_t askedBefore = m_Queue.size();
-    bool answeredAny = false;
-    while (m_Next < askedBefore) {
-        if (answeredAny && Clock::now() - started >= m_Budget) {
-            break;
-        }
+    std::size_t answered = 0;
+    while (m_Next < askedBefore && answered < m_Budget) {
         // Take the request out: a callback may add requests and move the queue.
         Asked& next = m_Queue[m_Next++];
         if (next.Cancelled) {
@@ -55,7 +50,7 @@ void PathRequests::Step(const FrameClock& /*clock*/) {
             continue;
         }
         const PathStatus status = m_Mesh.FindPath(next.Start, next.End, m_Corners);
-        answeredAny = true;
+        ++answered;
         reply(PathResult{m_Corners, status});
     }
     DropAnswered();

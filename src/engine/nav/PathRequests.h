@@ -4,9 +4,10 @@
 #include "engine/LifeToken.h"
 #include "engine/nav/NavMesh.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -27,22 +28,28 @@ struct PathTicket {
     friend bool operator==(PathTicket, PathTicket) = default;
 };
 
-// Path requests, answered on the main thread in a later frame than they were made, as many per
-// frame as fit the frame budget (at least one, so every request is answered eventually). The
-// callback of a requester that died meanwhile is dropped, never called.
+// Path requests, answered on the main thread in a later frame than they were made, in the order
+// they were made, up to a number per frame (the frame budget). The budget counts requests, not
+// time, so how busy the machine is never changes which frame a passenger starts walking in: a
+// seeded run repeats. The callback of a requester that died meanwhile is dropped, never called.
 class PathRequests : public FrameSystem {
 public:
     using Callback = std::function<void(const PathResult&)>;
-    static constexpr std::chrono::microseconds DefaultFrameBudget{1000};
+    // A path across the airport takes under 45 us, a short one under 4 us: even 32 long answers
+    // stay within 1.5 ms of a frame, and a bus unloading at once waits a frame or two at most.
+    static constexpr std::size_t DefaultFrameBudget = 32;
+    static constexpr std::size_t AnswerAll = std::numeric_limits<std::size_t>::max();
 
     explicit PathRequests(const NavMesh& mesh);
 
     PathTicket Request(const glm::vec3& start, const glm::vec3& end, LifeToken requester, Callback callback);
     // Forgets a request that has not been answered yet; its callback is never called.
     void Cancel(PathTicket ticket);
-    // Time spent answering per frame. Zero answers one request a frame; a very large budget
-    // answers everything that is waiting (a repeatable headless run).
-    void SetFrameBudget(std::chrono::microseconds budget) { m_Budget = budget; }
+    // Requests answered per frame (at least one, so every request is answered eventually);
+    // AnswerAll answers everything asked before the frame.
+    void SetFrameBudget(std::size_t requestsPerFrame) {
+        m_Budget = std::max<std::size_t>(requestsPerFrame, 1);
+    }
     std::size_t PendingCount() const { return m_Pending; }
 
     // Answers what was asked before this frame, within the budget.
@@ -60,7 +67,7 @@ private:
     void DropAnswered();
 
     const NavMesh& m_Mesh;
-    std::chrono::microseconds m_Budget = DefaultFrameBudget;
+    std::size_t m_Budget = DefaultFrameBudget;
     // Requests in the order they were made; ids run on without gaps from the first entry's, so a
     // ticket finds its entry at once.
     std::vector<Asked> m_Queue;

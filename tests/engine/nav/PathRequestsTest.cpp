@@ -1,6 +1,5 @@
 #include "engine/nav/PathRequests.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -78,7 +77,7 @@ TEST_F(PathRequestsTest, ARequesterThatDiedIsNeverCalled) {
 }
 
 TEST_F(PathRequestsTest, CancelledRequestsAreForgotten) {
-    m_Requests.SetFrameBudget(std::chrono::hours(1));
+    m_Requests.SetFrameBudget(PathRequests::AnswerAll);
     const PathTicket first = m_Requests.Request(West, East, m_Requester.Token(), Record(1));
     m_Requests.Request(West, East, m_Requester.Token(), Record(2));
     const PathTicket third = m_Requests.Request(West, East, m_Requester.Token(), Record(3));
@@ -97,20 +96,41 @@ TEST_F(PathRequestsTest, CancelledRequestsAreForgotten) {
     EXPECT_EQ(m_Requests.PendingCount(), 0u);
 }
 
-TEST_F(PathRequestsTest, AZeroBudgetAnswersOneRequestAFrameInOrder) {
-    m_Requests.SetFrameBudget(std::chrono::microseconds(0));
-    for (int i = 1; i <= 3; ++i) {
-        m_Requests.Request(West, East, m_Requester.Token(), Record(i));
-    }
-    for (std::size_t frame = 1; frame <= 3; ++frame) {
-        Frame();
-        ASSERT_EQ(m_Answers.size(), frame);
-        EXPECT_EQ(m_Answers.back().Request, static_cast<int>(frame));
+TEST_F(PathRequestsTest, TheBudgetCountsAnswersPerFrameInOrder) {
+    // Answers after each of three frames, for a budget (0 still answers one).
+    const struct {
+        std::size_t Budget;
+        std::vector<std::size_t> AnsweredAfterFrame;
+    } cases[] = {{0, {1, 2, 3}}, {1, {1, 2, 3}}, {2, {2, 4, 5}}, {PathRequests::AnswerAll, {5, 5, 5}}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Budget);
+        m_Answers.clear();
+        m_Requests.SetFrameBudget(test.Budget);
+        // A cancelled request and one of a requester that died cost nothing from the budget.
+        const PathTicket cancelled = m_Requests.Request(West, East, m_Requester.Token(), Record(0));
+        m_Requests.Cancel(cancelled);
+        {
+            LifeOwner gone;
+            m_Requests.Request(West, East, gone.Token(), Record(0));
+        }
+        for (int i = 1; i <= 5; ++i) {
+            m_Requests.Request(West, East, m_Requester.Token(), Record(i));
+        }
+        for (std::size_t answered : test.AnsweredAfterFrame) {
+            Frame();
+            ASSERT_EQ(m_Answers.size(), answered);
+        }
+        for (std::size_t i = 0; i < m_Answers.size(); ++i) {
+            EXPECT_EQ(m_Answers[i].Request, static_cast<int>(i) + 1);
+        }
+        while (m_Requests.PendingCount() > 0) {
+            Frame();
+        }
     }
 }
 
 TEST_F(PathRequestsTest, RequestsMadeByAnAnswerWaitForTheNextFrame) {
-    m_Requests.SetFrameBudget(std::chrono::hours(1));
+    m_Requests.SetFrameBudget(PathRequests::AnswerAll);
     m_Requests.Request(West, East, m_Requester.Token(), [this](const PathResult& result) {
         m_Answers.push_back({1, result.Status, result.Corners.size()});
         m_Requests.Request(East, West, m_Requester.Token(), Record(2));
