@@ -3,6 +3,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/nav/PathRequests.h"
 
 #include <benchmark/benchmark.h>
 #include <random>
@@ -93,6 +94,31 @@ void FindPath(benchmark::State& state, glm::vec3 from, glm::vec3 to) {
 }
 BENCHMARK_CAPTURE(FindPath, LongAcrossAirport, LongFrom, LongTo)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FindPath, Short, ShortFrom, ShortTo)->Unit(benchmark::kMicrosecond);
+
+// The worst frame of path answers: a full budget of requests, every one across the whole airport.
+void AnswerAFullFrameBudgetOfLongPaths(benchmark::State& state) {
+    NavMesh mesh;
+    mesh.Build(Airport());
+    engine::PathRequests requests(mesh);
+    engine::LifeOwner requester;
+    std::size_t found = 0;
+    const engine::FrameClock frame;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < engine::PathRequests::DefaultFrameBudget; ++i) {
+            requests.Request(LongFrom, LongTo, requester.Token(), [&found](const engine::PathResult& result) {
+                found += result.Failed() ? 0 : 1;
+            });
+        }
+        state.ResumeTiming();
+        requests.Step(frame);
+    }
+    if (found != state.iterations() * engine::PathRequests::DefaultFrameBudget) {
+        state.SkipWithError("a frame left requests unanswered or found no way across the map");
+    }
+    state.counters["requests"] = static_cast<double>(engine::PathRequests::DefaultFrameBudget);
+}
+BENCHMARK(AnswerAFullFrameBudgetOfLongPaths)->Unit(benchmark::kMicrosecond);
 
 // One frame of 2,000 passengers walking across the airport, each on its own long path.
 void MoveTwoThousandAgents(benchmark::State& state) {
