@@ -117,7 +117,8 @@ Options:
   --language N        show the game in the language with this system-language number
                       (10 English, 40 Chinese, 41 traditional Chinese, 22 Japanese, 30 Russian,
                       14 French, 15 German, 21 Italian, 28 Portuguese, 34 Spanish)
-  --seed N            make the run's random choices repeatable
+  --seed N            make the run's random choices repeatable; a headless run then gives the
+                      same report for the same save, seed and duration
   --headless          no window, no sound (with --simulate)
   --simulate DURATION simulate this long: 90s, 10m, 2h; the game then saves as on quit
   --speed N           run the simulated airport N times faster (time scale)

@@ -2,8 +2,13 @@
 
 #include "app/GameComponents.h"
 #include "core/GlobalData.h"
+#include "data/DataFilePath.h"
+#include "data/Settings.h"
+#include "engine/Clock.h"
 #include "engine/DecimalJson.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
 #include "fleet/FlightStats.h"
 #include "passengers/ArrivalStats.h"
 #include "passengers/PassengerStats.h"
@@ -36,6 +41,30 @@ int PartsBuilt(const RecordSaveData& save) {
         built += part.Level > 0 ? 1 : 0;
     }
     return built;
+}
+
+// The moment a seeded run starts at when the save does not say when the player left.
+const engine::Ticks RepeatableStart = engine::FromCivil({2025, 1, 1, 9, 0, 0});
+
+// When the save says the player left; 0 when it does not say or cannot be read (start-up then
+// deals with a damaged save as always).
+engine::Ticks SavedLeavingMoment() {
+    const auto text =
+        engine::ReadFile(DataFilePath::SavePathBase() + std::string(DataFilePath::RecordSaveData));
+    const auto json = text ? engine::ParseJson(*text) : std::nullopt;
+    if (!json || !json->is_object()) {
+        return 0;
+    }
+    const auto offline = json->find("OfflineTime");
+    return offline != json->end() && offline->is_number_integer() ? offline->get<engine::Ticks>() : 0;
+}
+
+engine::Ticks StartMoment(const SimulationOptions& options) {
+    if (!options.Seed) {
+        return engine::Clock().Now();
+    }
+    const engine::Ticks left = SavedLeavingMoment();
+    return left > 0 ? left : RepeatableStart;
 }
 
 void MarkTutorialDone(GlobalData& data) {
@@ -77,6 +106,15 @@ std::optional<double> ParseDuration(std::string_view text) {
 }
 
 SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& options) {
+    if (options.Seed) {
+        engine::Random::Seed(*options.Seed);
+        // The answer of a time server would arrive in whichever frame the network allows.
+        Settings::Set("NetworkTime.Url", "");
+    }
+    const engine::DeviceClock& previousClock = engine::Clock();
+    const engine::Ticks start = StartMoment(options);
+    engine::ManualClock clock(start);
+    engine::SetClock(&clock);
     Scenes::Register(engine);
     RegisterGameComponents();
     GlobalObject::OnStartup();
@@ -90,6 +128,8 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
 
     auto frames = static_cast<std::uint64_t>(std::llround(options.Seconds / FrameSeconds));
     for (std::uint64_t frame = 0; frame < frames; ++frame) {
+        const double played = static_cast<double>(frame + 1) * FrameSeconds;
+        clock.Set(start + static_cast<engine::Ticks>(std::llround(played * engine::TicksPerSecond)));
         engine.Step(FrameSeconds);
     }
     engine.NotifyApplicationQuit();
@@ -112,6 +152,7 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     // The passenger counters; arrivals by plane and shop income are counted by the arrival sources.
     report.Values.update(PassengerStats::Get().ToJson(), true);
     report.Values.update(ArrivalStats::Get().ToJson(), true);
+    engine::SetClock(&previousClock);
     return report;
 }
 

@@ -19,6 +19,8 @@ struct SimulationOptions {
     float Speed = 1.0f;
     // Marks the tutorial done first, as the debug tools' shortcut does.
     bool SkipTutorial = false;
+    // Makes the run repeatable: the same save, seed and duration give the same report and save.
+    std::optional<std::uint64_t> Seed;
 };
 
 // What happened, as one JSON object whose keys the subsystems extend.
@@ -31,4 +33,7 @@ struct SimulationReport {
 std::optional<double> ParseDuration(std::string_view text);
 
 // Starts the game in `engine` (start-up, game scene), simulates, saves as on quit and reports.
+// The device clock moves with the simulated frames (countdowns run on simulated time) and is put
+// back afterwards. Without a seed it starts at the current time; with one, at the moment the save
+// was left (a fixed moment for a save that never was), and no network time is asked for.
 SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& options);

@@ -65,6 +65,7 @@ int RunHeadless(const CommandLine& command) {
     options.Seconds = *command.SimulateSeconds;
     options.Speed = command.Speed;
     options.SkipTutorial = command.SkipTutorial;
+    options.Seed = command.Seed;
     SimulationReport report = RunSimulation(engine, options);
     std::string summary = command.ReportJson ? engine::WriteJson(report.Values) + "\n" : report.ToText();
     std::fputs(summary.c_str(), stdout);
@@ -72,6 +73,9 @@ int RunHeadless(const CommandLine& command) {
 }
 
 int RunWindow(const CommandLine& command) {
+    if (command.Seed) {
+        engine::Random::Seed(*command.Seed);
+    }
     engine::Engine engine;
     NativeSideScope nativeSide(std::make_unique<DesktopNativeSide>(DebugAllowed(command)));
     engine::Window window;
@@ -130,9 +134,6 @@ int main(int argc, char** argv) {
     }
     if (command->DataDir) {
         DataFilePath::SetPersistentDataPath(*command->DataDir);
-    }
-    if (command->Seed) {
-        engine::Random::Seed(*command->Seed);
     }
     engine::SetSystemLanguageOverride(command->Language);
     ApplySettingOverrides(*command);

@@ -74,8 +74,11 @@ void GameApp::OnApplicationQuit() {
 }
 
 engine::Sequence GameApp::GetWebTime(bool send) {
-    auto response = std::make_shared<std::optional<engine::HttpResponse>>();
     std::string url = Settings::GetString("NetworkTime.Url", "https://www.debian.org/");
+    if (url.empty()) {
+        co_return; // no time server: the run keeps to the device clock
+    }
+    auto response = std::make_shared<std::optional<engine::HttpResponse>>();
     double timeout = Settings::GetNumber("NetworkTime.TimeoutSeconds", 3000.0);
     m_Http.Get(url, timeout, [response](const engine::HttpResponse& answer) { *response = answer; });
     auto answered = engine::WaitUntil([response] { return response->has_value(); });

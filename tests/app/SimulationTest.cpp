@@ -1,10 +1,17 @@
 #include "app/Simulation.h"
 
 #include "core/GlobalData.h"
+#include "engine/Clock.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Resources.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 class Simulation : public testsupport::GameTest {};
@@ -34,3 +41,54 @@ TEST_F(Simulation, RunsTheGameSceneAndSavesAsOnQuit) {
     EXPECT_NE(ReadSave("RecordData.json").find("\"GuideState\":1"), std::string::npos);
     EXPECT_NE(GlobalData::Instance().RecordSave.GetOfflineTime(), 0);
 }
+
+namespace {
+
+// A simulation moves the device clock with its frames; a seeded one starts it where the save was
+// left, whatever the machine's clock says.
+struct ClockCase {
+    const char* Name;
+    std::optional<std::uint64_t> Seed;
+    bool StartsWhereTheSaveWasLeft;
+    friend void PrintTo(const ClockCase& test, std::ostream* out) { *out << test.Name; }
+};
+
+// Reads the device clock as the simulated run quits.
+class ClockAtQuit : public engine::Component {
+public:
+    void OnApplicationQuit() override { Read = engine::Clock().Now(); }
+    engine::Ticks Read = 0;
+};
+
+class SimulationClock : public testsupport::GameTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(SimulationClock, RunsWithTheSimulatedFramesFromItsStart) {
+    const engine::Ticks left = engine::FromCivil({2024, 6, 1, 12, 0, 0});
+    auto save = engine::ParseJson(
+        *engine::ReadFile(SKYHUB_SOURCE_DIR "/tests/fixtures/scene_busy/Save/RecordData.json"));
+    ASSERT_TRUE(save);
+    (*save)["OfflineTime"] = left;
+    WriteSave("RecordData.json", engine::WriteJson(*save));
+    engine::GameObject* watcher = engine::GameObject::Create("ClockAtQuit");
+    m_Engine.DontDestroyOnLoad(watcher);
+    const ClockAtQuit* atQuit = watcher->AddComponent<ClockAtQuit>();
+    const engine::Ticks machineNow = m_Clock.Now();
+
+    SimulationOptions options;
+    options.Seconds = 2.0;
+    options.Seed = GetParam().Seed;
+    RunSimulation(m_Engine, options);
+
+    const engine::Ticks start = GetParam().StartsWhereTheSaveWasLeft ? left : machineNow;
+    EXPECT_EQ(atQuit->Read, start + 2 * engine::TicksPerSecond);
+    EXPECT_EQ(engine::Clock().Now(), machineNow) << "the machine's clock is put back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SimulationClock,
+                         ::testing::Values(ClockCase{"Unseeded", std::nullopt, false},
+                                           ClockCase{"Seeded", 7u, true}),
+                         [](const ::testing::TestParamInfo<ClockCase>& param) {
+                             return std::string(param.param.Name);
+                         });
+
+} // namespace

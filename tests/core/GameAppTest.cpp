@@ -76,7 +76,8 @@ TEST_F(NetworkTime, FailedFetchesChangeNothing) {
     slow.SetHeaders({{"Date", ServerDate}});
     slow.SetDelay(1200ms);
     testsupport::ClosedLocalPort refused;
-    for (const std::string& url : {noDate.Url(), slow.Url(), refused.Url()}) {
+    // The last is no server at all, as a repeatable headless run sets.
+    for (const std::string& url : {noDate.Url(), slow.Url(), refused.Url(), std::string()}) {
         SCOPED_TRACE(url);
         GameApp::ResetState();
         UseServer(url);
