@@ -10,7 +10,6 @@
 #include "engine/Time.h"
 #include "passengers/PassengerComponents.h"
 
-
 namespace passengertest {
 
 namespace fs = std::filesystem;
