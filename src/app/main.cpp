@@ -40,7 +40,7 @@ public:
     NativeSideScope& operator=(const NativeSideScope&) = delete;
 };
 
-bool DebugAllowed(const CommandLine& command) {
+bool DebugAllowed([[maybe_unused]] const CommandLine& command) {
 #ifndef NDEBUG
     return true;
 #else
