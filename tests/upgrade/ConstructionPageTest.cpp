@@ -1,4 +1,5 @@
 #include "UpgradeTest.h"
+#include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "engine/ui/Text.h"
 #include "upgrade/RewardVideo.h"
@@ -71,7 +72,8 @@ TEST(GemPrice, FallsWithTheShareOfTheConstructionAlreadyDone) {
     };
     for (const Case c : {Case{100, 0.0f, 100}, Case{100, 0.25f, 75}, Case{100, 599.0f / 600.0f, 1},
                          Case{100, 1.0f, 0}, Case{7, 0.5f, 4}, Case{0, 0.5f, 0}}) {
-        EXPECT_EQ(upgrade::GemPrice(c.Quick, c.Progress), c.Price) << c.Quick << " at " << c.Progress;
+        EXPECT_EQ(FinishWithGemsAction::GemPrice(c.Quick, c.Progress), c.Price)
+            << c.Quick << " at " << c.Progress;
     }
 }
 
