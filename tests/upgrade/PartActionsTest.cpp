@@ -9,25 +9,16 @@ using fleettest::EventLog;
 using GameDefine::AirportModule;
 using GameDefine::AirportModuleState;
 using GameDefine::GameProp;
+using upgradetest::SmokingRoom;
+using upgradetest::TimedSmokingRoomTable;
 using upgradetest::UpgradeTest;
 
 namespace {
 
-// The smoking room takes 600 s to build for 100 gold, and 100 gems to finish at once.
-constexpr std::string_view FacilityTable = R"([
-{"Module":1,"Id":0,"Index":0,"TitleKey":"UpgradeName_1","MaxLevel":2,"BuildTime":[600,600,0],
- "QuickBuildConsume":[100,100,0],
- "LevelUpValueList":[{"Level":0,"LevelUpAttrList":[{"Id":10002,"NowCount":0,"AddCount":10}]}],
- "LevelUpDemand":[{"Level":0,"Module":10,"TargetLevel":0}],
- "LevelUpConsumeList":[{"Level":0,"IdCountList":[{"Id":10000,"Count":100}]}],"Icon":"1_0","NameKey":"PartName_1_0"}
-])";
-
-constexpr AirportPartData SmokingRoom{AirportModule::SmokingModule, 0, 0};
-
 // The actions played without any panel: the construction stand-in runs the countdowns.
 class PartActions : public UpgradeTest {
 protected:
-    PartActions() : UpgradeTest(FacilityTable) { SetAmount(GameProp::AdsTicketProp, 0); }
+    PartActions() : UpgradeTest(TimedSmokingRoomTable) { SetAmount(GameProp::AdsTicketProp, 0); }
     static float TimeLeft() { return TimeManager::Instance()->GetTime(BuildTimerName(SmokingRoom.Module)); }
 };
 
