@@ -7,6 +7,7 @@
 #include "construction/PartRender.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "data/ToolHelper.h"
 #include "engine/Log.h"
@@ -114,7 +115,7 @@ void AirportModuleController::CreateModuleBuildTimer() {
             engine::Concat("module ", module, ": no timer manager, the construction cannot count down"));
         return;
     }
-    timers->AddTimer(ModuleConstruction::TimerName(m_Module), static_cast<float>(seconds),
+    timers->AddTimer(BuildTimerName(m_Module), static_cast<float>(seconds),
                      TimerFinish::Bound(this, [this] { OnBuildTimeFinish(); }), nullptr, 1.0f, true);
     CreateBuildFlag();
     BuildTimeData data;

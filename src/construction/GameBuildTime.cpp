@@ -1,10 +1,10 @@
 #include "construction/GameBuildTime.h"
 
 #include "construction/ConfigFields.h"
-#include "construction/ModuleConstruction.h"
 #include "construction/ScreenPlacement.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "engine/ConfiguredObjects.h"
 #include "engine/render/Camera.h"
@@ -51,7 +51,7 @@ void GameBuildTime::Init(engine::Camera* camera, engine::GameObject* target,
 
 void GameBuildTime::InitBuildTime() {
     TimeManager* timers = TimeManager::Instance();
-    const std::string name = ModuleConstruction::TimerName(m_Module);
+    const std::string name = BuildTimerName(m_Module);
     const Timer* timer = timers ? timers->GetTimer(name) : nullptr;
     if (timer == nullptr || timer->TimerTime <= 0.0f) {
         return;

@@ -84,6 +84,20 @@ public:
     static void NoCreateChangeData(const AirportPartData& part);
     static std::int32_t UpgradedChangeData(std::int32_t module, std::int32_t id, std::int32_t index);
     static std::int32_t UpgradedChangeData(const AirportPartData& part);
+    // The parts a main part's new level brings along, free: a module's first construction brings its
+    // first counter (restaurant, VIP lounge) or its first two shelves (supermarket); each airport
+    // level brings the next of the airport's own parts.
+    static std::vector<AirportPartData> PartsBroughtBy(GameDefine::AirportModule module,
+                                                       std::int32_t levelLeft);
+    // True for a part at level 0 that a level still ahead of its main part brings along; such a
+    // part is not raised by hand.
+    static bool ComesAlong(const AirportPartData& part);
+    // Raises each part that leaving `levelLeft` brings along one level: its attributes, its grade
+    // points and "AirportPartUpgrade" (not selected).
+    static void BringPartsAlong(GameDefine::AirportModule module, std::int32_t levelLeft);
+    // Adds the airport grade points that leaving `level` earns, and what a new grade brings (the
+    // rate-us offer, the analytics milestone, "UpdateGamePropCount").
+    static void AddAirportGrade(std::int32_t module, std::int32_t id, std::int32_t index, std::int32_t level);
     // Adds what leaving `level` adds to the airport-wide totals, except the attribute `fitterid`.
     static void AddUpgradeAttr(std::int32_t module, std::int32_t id, std::int32_t index, std::int32_t level,
                                std::int32_t fitterid);

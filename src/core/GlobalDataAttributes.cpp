@@ -64,12 +64,67 @@ std::int32_t GlobalData::UpgradedChangeData(std::int32_t module, std::int32_t id
         SendPropChanged(cost.Id);
     }
     AddUpgradeAttr(module, id, index, level, 0);
-    Decimal grade = data.RecordSave.AddGamePropCount(
+    AddAirportGrade(module, id, index, level);
+    return data.RecordSave.AddUpgradeLevel(module, id, index);
+}
+
+void GlobalData::AddAirportGrade(std::int32_t module, std::int32_t id, std::int32_t index,
+                                 std::int32_t level) {
+    GlobalData& data = Instance();
+    const Decimal grade = data.RecordSave.AddGamePropCount(
         GameProp::AirportGrade, data.UpgradeConfig.GetAirportExp(module, id, index, level));
     ConsiderRateUs(grade);
     data.AdjustSave.AirportData(grade);
     SendPropChanged(ToInt(GameProp::AirportGrade));
-    return data.RecordSave.AddUpgradeLevel(module, id, index);
+}
+
+std::vector<AirportPartData> GlobalData::PartsBroughtBy(GameDefine::AirportModule module,
+                                                        std::int32_t levelLeft) {
+    using GameDefine::AirportModule;
+    switch (module) {
+    case AirportModule::RestaurantModule:
+    case AirportModule::VipLoungeModule:
+        return levelLeft == 0 ? std::vector<AirportPartData>{{module, 1, 0}} : std::vector<AirportPartData>{};
+    case AirportModule::SupermarketModule:
+        return levelLeft == 0 ? std::vector<AirportPartData>{{module, 1, 0}, {module, 2, 0}}
+                              : std::vector<AirportPartData>{};
+    case AirportModule::AirportModule:
+        return {{module, 1, levelLeft}};
+    default:
+        return {};
+    }
+}
+
+bool GlobalData::ComesAlong(const AirportPartData& part) {
+    GlobalData& data = Instance();
+    const auto* main = data.UpgradeConfig.GetData({part.Module, 0, 0});
+    if (main == nullptr || data.RecordSave.GetUpgradeLevel(part) != 0) {
+        return false;
+    }
+    // Only the levels still ahead of the main part bring anything now.
+    for (std::int32_t level = data.RecordSave.GetUpgradeLevel({part.Module, 0, 0}); level < main->MaxLevel;
+         ++level) {
+        const std::vector<AirportPartData> parts = PartsBroughtBy(part.Module, level);
+        if (std::find(parts.begin(), parts.end(), part) != parts.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GlobalData::BringPartsAlong(GameDefine::AirportModule module, std::int32_t levelLeft) {
+    RecordSaveData& record = Instance().RecordSave;
+    for (const AirportPartData& part : PartsBroughtBy(module, levelLeft)) {
+        const std::int32_t number = ToInt(part.Module);
+        const std::int32_t level = record.GetUpgradeLevel(part);
+        AddUpgradeAttr(number, part.Id, part.Index, level, 0);
+        AddAirportGrade(number, part.Id, part.Index, level);
+        record.AddUpgradeLevel(number, part.Id, part.Index);
+        AirportUpgrade upgraded;
+        static_cast<AirportPartData&>(upgraded) = part;
+        upgraded.Selected = false;
+        EventManager::Send(GameDefine::AirportPartUpgradeEvent, std::any(upgraded));
+    }
 }
 
 std::int32_t GlobalData::UpgradedChangeData(const AirportPartData& part) {

@@ -2,7 +2,6 @@
 
 #include "passengers/PeoplePlayer.h"
 
-using GameDefine::PeoplePathState;
 using GameDefine::PeopleTargetState;
 
 LeaveTargetPoint::LeaveTargetPoint() {
@@ -14,18 +13,9 @@ void LeaveTargetPoint::SetUpLayout() {
 }
 
 void LeaveTargetPoint::OnPeopleTargetChange(const std::any& arg) {
-    PeoplePlayer* passenger = PassengerOf(arg);
-    if (passenger == nullptr || passenger->GetPeopleTargetState().TargetState != TargetState) {
+    PeoplePlayer* passenger = NewArrival(arg);
+    if (passenger == nullptr) {
         return;
     }
-    const PeoplePathState path = passenger->GetPeopleTargetState().PathState;
-    CheckPathState(path);
-    if (path != PeoplePathState::StateInit) {
-        return;
-    }
-    if (engine::GameObject* point = RandomPoint(m_LeavePointList)) {
-        passenger->StartMove(point, [](PeoplePlayer* leaving) { SendClearPeople(leaving); });
-    } else {
-        SendClearPeople(passenger);
-    }
+    WalkToOneOf(passenger, m_LeavePointList, [](PeoplePlayer* leaving) { SendClearPeople(leaving); });
 }

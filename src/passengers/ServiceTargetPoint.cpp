@@ -45,20 +45,11 @@ void ServiceTargetPoint::SetUpLayout() {
 }
 
 void ServiceTargetPoint::OnPeopleTargetChange(const std::any& arg) {
-    PeoplePlayer* passenger = PassengerOf(arg);
-    if (passenger == nullptr || passenger->GetPeopleTargetState().TargetState != TargetState) {
+    PeoplePlayer* passenger = NewArrival(arg);
+    if (passenger == nullptr) {
         return;
     }
-    const PeoplePathState path = passenger->GetPeopleTargetState().PathState;
-    CheckPathState(path);
-    if (path != PeoplePathState::StateInit) {
-        return;
-    }
-    if (engine::GameObject* point = RandomPoint(m_InitPoint.InitPointList)) {
-        passenger->StartMove(point, PathEnd());
-    } else {
-        OnPathEndCallFunc(passenger);
-    }
+    WalkToOneOf(passenger, m_InitPoint.InitPointList, PathEnd());
 }
 
 void ServiceTargetPoint::StartStay(PeoplePlayer* passenger, double seconds) {

@@ -341,6 +341,25 @@ PeoplePlayer* TargetPointBase::PassengerOf(const std::any& arg) {
     return passenger != nullptr ? *passenger : nullptr;
 }
 
+PeoplePlayer* TargetPointBase::NewArrival(const std::any& arg) const {
+    PeoplePlayer* passenger = PassengerOf(arg);
+    if (passenger == nullptr || passenger->GetPeopleTargetState().TargetState != TargetState) {
+        return nullptr;
+    }
+    const PeoplePathState path = passenger->GetPeopleTargetState().PathState;
+    CheckPathState(path);
+    return path == PeoplePathState::StateInit ? passenger : nullptr;
+}
+
+void TargetPointBase::WalkToOneOf(PeoplePlayer* passenger, const std::vector<engine::GameObject*>& points,
+                                  const PathEndCall& arrived) {
+    if (engine::GameObject* point = RandomPoint(points)) {
+        passenger->StartMove(point, arrived);
+    } else {
+        arrived(passenger);
+    }
+}
+
 void TargetPointBase::SendTargetChange(PeoplePlayer* passenger, PeopleTargetState target,
                                        PeoplePathState path) {
     passenger->SetPeopleTargetState(target, path);

@@ -121,6 +121,13 @@ protected:
     static void CheckPathState(GameDefine::PeoplePathState state);
     static engine::GameObject* RandomPoint(const std::vector<engine::GameObject*>& points);
     static PeoplePlayer* PassengerOf(const std::any& arg);
+    // The passenger a "PeopleTargetChange" names when it is bound for this point and has only just
+    // been sent here (path state StateInit); null otherwise.
+    PeoplePlayer* NewArrival(const std::any& arg) const;
+    // Walks the passenger to one of `points` at random and then calls `arrived`; calls it at once
+    // when there is no point.
+    static void WalkToOneOf(PeoplePlayer* passenger, const std::vector<engine::GameObject*>& points,
+                            const PathEndCall& arrived);
 
     static void SendTargetChange(PeoplePlayer* passenger, GameDefine::PeopleTargetState target,
                                  GameDefine::PeoplePathState path);

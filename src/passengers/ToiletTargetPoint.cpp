@@ -74,20 +74,11 @@ TargetPointBase::ChairTarget* ToiletTargetPoint::Stall(std::int32_t s) {
 }
 
 void ToiletTargetPoint::OnPeopleTargetChange(const std::any& arg) {
-    PeoplePlayer* passenger = PassengerOf(arg);
-    if (passenger == nullptr || passenger->GetPeopleTargetState().TargetState != TargetState) {
+    PeoplePlayer* passenger = NewArrival(arg);
+    if (passenger == nullptr) {
         return;
     }
-    const PeoplePathState path = passenger->GetPeopleTargetState().PathState;
-    CheckPathState(path);
-    if (path != PeoplePathState::StateInit) {
-        return;
-    }
-    if (engine::GameObject* point = RandomPoint(m_InitPoint.InitPointList)) {
-        passenger->StartMove(point, PathEnd());
-    } else {
-        OnArrivedFromHall(passenger);
-    }
+    WalkToOneOf(passenger, m_InitPoint.InitPointList, PathEnd());
 }
 
 void ToiletTargetPoint::OnPathEndCallFunc(PeoplePlayer* passenger) {

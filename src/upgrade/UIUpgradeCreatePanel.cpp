@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "data/AdjustKey.h"
 #include "data/DataFilePath.h"
@@ -42,10 +43,6 @@ void UIUpgradeCreatePanel::Awake() {
     }
 }
 
-std::string UIUpgradeCreatePanel::TimerName() const {
-    return std::string(GameDefine::ModuleBuildTimer) + std::to_string(ToInt(m_PartData.Module));
-}
-
 void UIUpgradeCreatePanel::Init(const AirportPartData& part) {
     m_PartData = part;
     GlobalData& data = GlobalData::Instance();
@@ -63,7 +60,7 @@ void UIUpgradeCreatePanel::Init(const AirportPartData& part) {
     }
     UpdateGemsCount();
     TimeManager* timers = TimeManager::Instance();
-    const std::string name = TimerName();
+    const std::string name = BuildTimerName(m_PartData.Module);
     if (timers != nullptr && timers->GetTimer(name) != nullptr && timers->GetTimer(name)->TimerTime > 0.0f) {
         timers->AddUpdate(name, TimerUpdate::Bound(this, [this](float time) { UpdateBuildTime(time); }));
         timers->UpdateTimer(name);
@@ -86,10 +83,7 @@ void UIUpgradeCreatePanel::UpdateBuildTime(float time) {
 }
 
 void UIUpgradeCreatePanel::UpdateGemsCount() {
-    GlobalData& data = GlobalData::Instance();
-    const std::int32_t quick = data.UpgradeConfig.GetQuickBuildConsume(
-        ToInt(m_PartData.Module), upgrade::MainPartLevel(m_PartData.Module));
-    m_CurGemsCount = upgrade::GemPrice(quick, m_Progress);
+    m_CurGemsCount = FinishWithGemsAction{m_PartData.Module}.GemsCount();
     if (m_GoldCount != nullptr) {
         m_GoldCount->SetText(ZstringHelper::FormatMoney(m_CurGemsCount));
     }
@@ -108,29 +102,35 @@ void UIUpgradeCreatePanel::UpdateVideoCount() {
 
 void UIUpgradeCreatePanel::OnClickedQuickBtn() {
     AudioManager::PlaySound("click_button");
-    RecordSaveData& save = GlobalData::Instance().RecordSave;
-    if (Decimal(m_CurGemsCount) > save.GetGamePropCount(GameProp::GemstoneProp)) {
-        upgrade::ShowShortageTips(ToInt(GameProp::GemstoneProp));
+    const FinishWithGemsAction finish{m_PartData.Module};
+    const ActionCheck check = finish.Check();
+    if (check.Refusal == ActionRefusal::NotEnoughProp) {
+        upgrade::ShowShortageTips(ToInt(check.MissingProp));
+        return;
+    }
+    if (!check.Ok()) {
+        engine::LogWarning(engine::Concat("construction page: ", check.Reason));
         return;
     }
     AudioManager::PlaySound("building_complete");
-    save.AddGamePropCount(GameProp::GemstoneProp, -Decimal(m_CurGemsCount));
-    EventManager::Send(GameDefine::UpdateGamePropCountEvent, std::any(GameProp::GemstoneProp));
-    if (TimeManager* timers = TimeManager::Instance()) {
-        timers->ClearTimer(TimerName());
-    }
+    finish.Apply();
 }
 
 void UIUpgradeCreatePanel::OnClickedAdBtn() {
     AudioManager::PlaySound("click_button");
     GlobalData& data = GlobalData::Instance();
-    const std::int32_t module = ToInt(m_PartData.Module);
-    if (data.RecordSave.GetBuildVideoTimes(module, 0, 0) > GameDefine::UpgradeMaxVideoTimes - 1) {
+    const SpeedUpBuildAction withTicket{m_PartData.Module, true};
+    const ActionCheck check = withTicket.Check();
+    if (check.Refusal == ActionRefusal::AlreadyDone) {
         return;
     }
-    if (data.RecordSave.GetGamePropCount(GameProp::AdsTicketProp) >= Decimal(1)) {
-        OnVideoCallFunc();
-        data.RecordSave.AddGamePropCount(GameProp::AdsTicketProp, Decimal(-1));
+    if (!check.Ok() && check.Refusal != ActionRefusal::NotEnoughProp) {
+        engine::LogWarning(engine::Concat("construction page: ", check.Reason));
+        return;
+    }
+    if (check.Ok()) {
+        withTicket.Apply();
+        ShowTimeLeft();
     } else if (RewardVideo::IsShowVideo()) {
         // The page may be gone when the video ends: the reward then finds nothing to speed up here.
         RewardVideo::ShowVideo([this, life = Life()] {
@@ -145,19 +145,18 @@ void UIUpgradeCreatePanel::OnClickedAdBtn() {
 }
 
 void UIUpgradeCreatePanel::OnVideoCallFunc() {
-    TimeManager* timers = TimeManager::Instance();
-    const std::string name = TimerName();
-    if (timers == nullptr || timers->GetTimer(name) == nullptr) {
-        engine::LogWarning(engine::Concat("no construction runs on ", name, " to speed up"));
+    const ActionCheck check = SpeedUpBuildAction{m_PartData.Module}.Apply();
+    if (!check.Ok()) {
+        engine::LogWarning(engine::Concat("construction page: the video speeds nothing up: ", check.Reason));
         return;
     }
-    RecordSaveData& save = GlobalData::Instance().RecordSave;
-    const std::int32_t module = ToInt(m_PartData.Module);
-    const std::int64_t cut = m_MaxTime / VideoShare;
-    save.AddBuildVideoTimes(module, 0, 0, 1);
-    save.SetBuildTime(module, 0, 0, save.GetBuildTime(module, 0, 0) - cut * engine::TicksPerSecond);
-    timers->UpdateTimer(name);
-    UpdateBuildTime(timers->AddTime(name, -static_cast<float>(cut)));
+    ShowTimeLeft();
+}
+
+void UIUpgradeCreatePanel::ShowTimeLeft() {
+    if (TimeManager* timers = TimeManager::Instance()) {
+        UpdateBuildTime(timers->GetTime(BuildTimerName(m_PartData.Module)));
+    }
     UpdateVideoCount();
 }
 

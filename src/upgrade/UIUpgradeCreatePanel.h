@@ -16,9 +16,6 @@ class Text;
 // whose price falls as the construction goes on.
 class UIUpgradeCreatePanel : public UIUpgradePage {
 public:
-    // Each video or ad ticket takes this share of the build time off.
-    static constexpr std::int64_t VideoShare = 5;
-
     void Init(const AirportPartData& part) override;
     void OnClickedAdBtn();
     void OnClickedQuickBtn();
@@ -36,7 +33,8 @@ public:
     void Configure(const engine::Json& fields);
 
 private:
-    std::string TimerName() const;
+    // The countdown and the speed-ups used, after a speed-up.
+    void ShowTimeLeft();
     void UpdateGemsCount();
     void UpdateVideoCount();
 

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/GlobalData.h"
+#include "core/PartActions.h"
 #include "data/DataFilePath.h"
 #include "data/ToolHelper.h"
 #include "engine/ConfiguredObjects.h"
@@ -63,7 +64,7 @@ void UIUpgradeListItem::Refresh(const AirportPartData& selected) {
         m_IconImg->SetColor(level > 0 ? engine::ui::White : Unbuilt);
     }
     SetSelect(selected);
-    SetShown(m_UpFlag, static_cast<bool>(upgrade::CheckUpgrade(m_PartData)));
+    SetShown(m_UpFlag, UpgradePartAction{m_PartData}.Check().Ok());
     SetShown(m_LevelBadge, level > 0);
     if (m_LevelText != nullptr) {
         m_LevelText->SetText(std::to_string(level));

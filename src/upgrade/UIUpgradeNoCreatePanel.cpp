@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "core/PartActions.h"
 #include "data/DataFilePath.h"
 #include "data/ToolHelper.h"
 #include "data/ZstringHelper.h"
@@ -81,17 +82,17 @@ void UIUpgradeNoCreatePanel::Init(const AirportPartData& part) {
 }
 
 bool UIUpgradeNoCreatePanel::IsBuild() {
-    const upgrade::Affordability answer = upgrade::CheckBuild(m_PartData);
-    if (answer.Answer == upgrade::Affordability::Result::Short) {
-        upgrade::ShowShortageTips(answer.ShortProp);
-    } else if (answer.Answer == upgrade::Affordability::Result::DemandUnmet) {
+    const ActionCheck check = BuildPartAction{m_PartData}.Check();
+    if (check.Refusal == ActionRefusal::NotEnoughProp) {
+        upgrade::ShowShortageTips(ToInt(check.MissingProp));
+    } else if (check.Refusal == ActionRefusal::Locked) {
         // The requirement tips take the upgrade panel's place.
         if (auto* manager = corvel::ui::manager::UIManager::Instance()) {
             manager->ShowPanel(std::make_shared<UIUpgradeTipsAttr>(m_PartData));
         }
         EventManager::Send(GameDefine::CloseUpgradeTips);
     }
-    return static_cast<bool>(answer);
+    return check.Ok();
 }
 
 void UIUpgradeNoCreatePanel::OnClickedBuildBtn() {
@@ -100,10 +101,8 @@ void UIUpgradeNoCreatePanel::OnClickedBuildBtn() {
         return;
     }
     AudioManager::PlaySound("upgrade_item");
-    const AirportPartData part = m_PartData;
     // Ordering the construction switches the panel to the construction page, which replaces this one.
-    GlobalData::NoCreateChangeData(part);
-    GlobalData::Instance().AdjustSave.BuildingData(ToInt(part.Module));
+    BuildPartAction{m_PartData}.Apply();
 }
 
 void UIUpgradeNoCreatePanel::Configure(const engine::Json& json) {

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "core/PartActions.h"
 #include "data/ZstringHelper.h"
 #include "engine/ConfiguredObjects.h"
 #include "engine/ui/Button.h"
@@ -41,15 +42,6 @@ std::shared_ptr<const engine::Prefab> ReadTemplate(const engine::Json& json, std
             engine::Concat("upgrade page: the template ", path, " for \"", key, "\" is missing"));
     }
     return prefab;
-}
-
-bool IsMainPart(const AirportPartData& part) {
-    return part.Id == 0 && part.Index == 0;
-}
-
-// The airport's own extra parts come with the airport's levels and are never upgraded by hand.
-bool ComesWithTheAirport(const AirportPartData& part, std::int32_t level) {
-    return part.Module == AirportModule::AirportModule && part.Id == 1 && level == 0;
 }
 
 } // namespace
@@ -144,11 +136,11 @@ void UIUpgradeUpgradePanel::RefreshLevelProgress() {
 }
 
 bool UIUpgradeUpgradePanel::IsUpgrade(bool showTips) {
-    const upgrade::Affordability answer = upgrade::CheckUpgrade(m_SelectPart);
-    if (showTips && answer.Answer == upgrade::Affordability::Result::Short) {
-        upgrade::ShowShortageTips(answer.ShortProp);
+    const ActionCheck check = UpgradePartAction{m_SelectPart}.Check();
+    if (showTips && check.Refusal == ActionRefusal::NotEnoughProp) {
+        upgrade::ShowShortageTips(ToInt(check.MissingProp));
     }
-    return static_cast<bool>(answer);
+    return check.Ok();
 }
 
 void UIUpgradeUpgradePanel::RefreshPartView() {
@@ -167,7 +159,7 @@ void UIUpgradeUpgradePanel::RefreshPartView() {
     if (m_DescribeText != nullptr) {
         m_DescribeText->SetText(GlobalData::GetLanguage(row->DescribeKey));
     }
-    if (ComesWithTheAirport(m_SelectPart, level)) {
+    if (GlobalData::ComesAlong(m_SelectPart)) {
         SetShown(m_Upgrade, false);
         SetShown(m_MaxFlag, false);
     } else if (level < row->MaxLevel) {
@@ -265,16 +257,13 @@ void UIUpgradeUpgradePanel::OnClickedUpgradeBtn() {
         return;
     }
     AudioManager::PlaySound("click_button");
-    GlobalData& data = GlobalData::Instance();
     const AirportPartData selected = m_SelectPart;
-    const std::int32_t module = ToInt(selected.Module);
-    if (IsMainPart(selected) &&
-        data.UpgradeConfig.GetBuildTime(module, data.RecordSave.GetUpgradeLevel(selected)) != 0) {
-        // A timed construction: the panel switches to the construction page.
-        GlobalData::NoCreateChangeData(selected);
+    const UpgradePartAction upgrade{selected};
+    // A timed construction switches the panel to the construction page.
+    const bool timed = upgrade.StartsConstruction();
+    if (!upgrade.Apply().Ok() || timed) {
         return;
     }
-    const std::int32_t level = GlobalData::UpgradedChangeData(selected);
     if (selected.Id != 0) {
         if (UIUpgradeListItem* item = ItemOf(selected)) {
             item->Refresh(m_SelectPart);
@@ -283,19 +272,6 @@ void UIUpgradeUpgradePanel::OnClickedUpgradeBtn() {
             }
         }
     }
-    if (selected.Module == AirportModule::AirportModule && selected.Id == 0) {
-        // Each airport level brings the next of the airport's own parts with it.
-        const AirportPartData extra{AirportModule::AirportModule, 1, level - 1};
-        GlobalData::UpgradedChangeData(extra);
-        AirportUpgrade upgraded;
-        static_cast<AirportPartData&>(upgraded) = extra;
-        upgraded.Selected = false;
-        EventManager::Send(GameDefine::AirportPartUpgradeEvent, std::any(upgraded));
-    }
-    AirportUpgrade upgraded;
-    static_cast<AirportPartData&>(upgraded) = selected;
-    upgraded.Selected = true;
-    EventManager::Send(GameDefine::AirportPartUpgradeEvent, std::any(upgraded));
     AudioManager::PlaySound("upgrade_item");
     if (selected.Id == 0) {
         RefreshItems();

@@ -18,59 +18,7 @@ GlobalData& Hub() {
     return GlobalData::Instance();
 }
 
-bool PriceIsMet(const IdCount& price, Affordability& answer) {
-    RecordSaveData& save = Hub().RecordSave;
-    bool met = true;
-    if (price.Id == ToInt(GameProp::PowerAddProp)) {
-        // Power is a capacity: what is in use plus what the level draws must fit in it.
-        met = save.GetGamePropCount(GameProp::PowerAddProp) >=
-              save.GetGamePropCount(GameProp::PowerSubProp) + Decimal(price.Count);
-    } else {
-        met = save.GetGamePropCount(price.Id) >= Decimal(price.Count);
-    }
-    if (!met) {
-        answer = {Affordability::Result::Short, price.Id};
-    }
-    return met;
-}
-
-Affordability CheckLevel(const AirportPartData& part, std::int32_t level) {
-    const std::int32_t module = ToInt(part.Module);
-    const auto* prices = Hub().UpgradeConfig.GetLevelUpConsume(module, part.Id, part.Index, level);
-    if (prices == nullptr) {
-        return {Affordability::Result::NoPrice, 0};
-    }
-    Affordability answer;
-    for (const IdCount& price : prices->IdCountList) {
-        if (!PriceIsMet(price, answer)) {
-            return answer;
-        }
-    }
-    const auto* demand = Hub().UpgradeConfig.GetLevelUpDemand(module, part.Id, part.Index, level);
-    if (demand == nullptr) {
-        return {Affordability::Result::NoDemand, 0};
-    }
-    const auto required = static_cast<GameDefine::AirportModule>(demand->Module);
-    if (MainPartLevel(required) < demand->TargetLevel) {
-        return {Affordability::Result::DemandUnmet, 0};
-    }
-    return {Affordability::Result::Yes, 0};
-}
-
 } // namespace
-
-Affordability CheckBuild(const AirportPartData& part) {
-    return CheckLevel(part, Hub().RecordSave.GetUpgradeLevel(part));
-}
-
-Affordability CheckUpgrade(const AirportPartData& part) {
-    const auto* row = Hub().UpgradeConfig.GetData(part);
-    const std::int32_t level = Hub().RecordSave.GetUpgradeLevel(part);
-    if (row == nullptr || level >= row->MaxLevel) {
-        return {Affordability::Result::NoPrice, 0};
-    }
-    return CheckLevel(part, level);
-}
 
 void ShowShortageTips(std::int32_t propId) {
     auto* manager = corvel::ui::manager::UIManager::Instance();
@@ -138,12 +86,6 @@ std::string AttributeIncreaseText(std::int32_t attrId, float increase) {
     // More power drawn is a cost, shown in red.
     const char* colour = attrId == ToInt(GameProp::PowerSubProp) ? "<#FF0000>" : "<#60FF00>";
     return colour + ("+" + NumberText(increase)) + "</color>";
-}
-
-std::int32_t GemPrice(std::int32_t quickPrice, float progress) {
-    const auto elapsedShare =
-        static_cast<std::int32_t>(std::trunc(static_cast<float>(quickPrice) * progress));
-    return quickPrice - elapsedShare;
 }
 
 } // namespace upgrade

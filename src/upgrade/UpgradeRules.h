@@ -6,32 +6,10 @@
 #include <optional>
 #include <string>
 
-// When a facility part may be built or upgraded, and the texts the upgrade panel shows for it.
+// What the upgrade panel shows of a part's requirement and attributes, and its shortage dialog. Whether
+// a part may be built or upgraded is the part actions' check (core/PartActions.h).
 namespace upgrade {
 
-// The answer of the affordability test for a part at its saved level.
-struct Affordability {
-    enum class Result {
-        Yes,
-        // Not in the table, at its top level, or no price for its level.
-        NoPrice,
-        // A price entry is not met: ShortProp names the prop (power capacity for power).
-        Short,
-        // The table names no requirement for the level: the part cannot be raised.
-        NoDemand,
-        // Another module must first reach a level.
-        DemandUnmet,
-    };
-    Result Answer = Result::NoPrice;
-    std::int32_t ShortProp = 0;
-
-    explicit operator bool() const { return Answer == Result::Yes; }
-};
-
-// The build page's test: the price of the saved level, then its requirement.
-Affordability CheckBuild(const AirportPartData& part);
-// The upgrade page's test: as the build page's, for a part in the table below its top level.
-Affordability CheckUpgrade(const AirportPartData& part);
 // Opens the shortage dialog ("Tips_Not_" + prop) on the panel stack.
 void ShowShortageTips(std::int32_t propId);
 
@@ -57,8 +35,5 @@ std::string AttributeValueText(float value);
 std::string NumberText(float value);
 // The coloured increase after a value: "<#60FF00>+5</color>", red for the power a level draws.
 std::string AttributeIncreaseText(std::int32_t attrId, float increase);
-
-// Gems to finish a construction now: the quick price less the share of the time already gone.
-std::int32_t GemPrice(std::int32_t quickPrice, float progress);
 
 } // namespace upgrade

@@ -2,8 +2,8 @@
 
 #include "construction/AirportModuleController.h"
 #include "construction/ConstructionComponents.h"
-#include "construction/ModuleConstruction.h"
 #include "construction/PhysicsClickRaycaster.h"
+#include "core/PartActions.h"
 #include "data/ToolHelper.h"
 #include "engine/Input.h"
 #include "engine/Prefab.h"
@@ -105,7 +105,7 @@ std::int32_t Level(GameDefine::AirportModule module, std::int32_t id, std::int32
 }
 
 std::string TimerName(GameDefine::AirportModule module) {
-    return ModuleConstruction::TimerName(module);
+    return BuildTimerName(module);
 }
 
 double Amount(GameDefine::GameProp prop) {

@@ -1,4 +1,5 @@
 #include "UpgradeTest.h"
+#include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "engine/ui/Text.h"
 #include "upgrade/RewardVideo.h"
@@ -12,20 +13,11 @@ using fleettest::EventLog;
 using GameDefine::AirportModule;
 using GameDefine::AirportModuleState;
 using GameDefine::GameProp;
+using upgradetest::SmokingRoom;
+using upgradetest::TimedSmokingRoomTable;
 using upgradetest::UpgradeTest;
 
 namespace {
-
-// The smoking room takes 600 s to build and 100 gems to finish at once.
-constexpr std::string_view FacilityTable = R"([
-{"Module":1,"Id":0,"Index":0,"TitleKey":"UpgradeName_1","MaxLevel":2,"BuildTime":[600,600,0],
- "QuickBuildConsume":[100,100,0],
- "LevelUpValueList":[{"Level":0,"LevelUpAttrList":[{"Id":10002,"NowCount":0,"AddCount":10}]}],
- "LevelUpDemand":[{"Level":0,"Module":10,"TargetLevel":0}],
- "LevelUpConsumeList":[{"Level":0,"IdCountList":[{"Id":10000,"Count":100}]}],"Icon":"1_0","NameKey":"PartName_1_0"}
-])";
-
-constexpr AirportPartData SmokingRoom{AirportModule::SmokingModule, 0, 0};
 
 // A video source that only records what it is asked for; the test decides when a video ends.
 struct FakeVideos {
@@ -44,7 +36,7 @@ struct FakeVideos {
 
 class ConstructionPage : public UpgradeTest {
 protected:
-    ConstructionPage() : UpgradeTest(FacilityTable) {
+    ConstructionPage() : UpgradeTest(TimedSmokingRoomTable) {
         SetAmount(GameProp::GoldProp, 1000);
         SetAmount(GameProp::AdsTicketProp, 0);
         GlobalData::NoCreateChangeData(SmokingRoom);
@@ -71,7 +63,8 @@ TEST(GemPrice, FallsWithTheShareOfTheConstructionAlreadyDone) {
     };
     for (const Case c : {Case{100, 0.0f, 100}, Case{100, 0.25f, 75}, Case{100, 599.0f / 600.0f, 1},
                          Case{100, 1.0f, 0}, Case{7, 0.5f, 4}, Case{0, 0.5f, 0}}) {
-        EXPECT_EQ(upgrade::GemPrice(c.Quick, c.Progress), c.Price) << c.Quick << " at " << c.Progress;
+        EXPECT_EQ(FinishWithGemsAction::GemPrice(c.Quick, c.Progress), c.Price)
+            << c.Quick << " at " << c.Progress;
     }
 }
 

@@ -282,8 +282,9 @@ TEST_F(UpgradePanel, AnUpgradeThatLeavesThePartBlockedShowsTheBannerAtOnce) {
     EventLog events(
         {GameDefine::AirportPartUpgradeEvent.data(), GameDefine::UpgradeUISelectChangeEvent.data()});
     Tap("UIUpgradePanel/Parent/UIUpgradePage/Upgrade/UpgradeBtn");
+    // The upgrade action announces the part; the panel then refreshes its item and the banner.
     EXPECT_EQ(events.Events(),
-              (std::vector<std::string>{"UpgradeUISelectChange:6/1/2", "AirportPartUpgrade:6/1/2 selected",
+              (std::vector<std::string>{"AirportPartUpgrade:6/1/2 selected", "UpgradeUISelectChange:6/1/2",
                                         "UpgradeUISelectChange:6/1/2"}));
     EXPECT_FALSE(PageOf<UIUpgradeUpgradePanel>()->Items()[3]->IsUpFlagShown());
     EXPECT_TRUE(Panel()->Demand()->ActiveSelf());

@@ -1,12 +1,12 @@
 #include "upgrade/UpgradeRules.h"
 
 #include "UpgradeTest.h"
+#include "core/PartActions.h"
 
 #include <gtest/gtest.h>
 
 using GameDefine::AirportModule;
 using GameDefine::GameProp;
-using upgrade::Affordability;
 using upgradetest::UpgradeTest;
 
 namespace {
@@ -47,28 +47,42 @@ TEST_F(UpgradeRules, TheAffordabilityTestChecksPricesInOrderThenTheRequirement) 
         std::int64_t PowerInUse;
         std::int64_t Gems;
         std::int32_t SmokingLevel;
-        Affordability::Result Answer;
-        std::int32_t ShortProp;
+        ActionRefusal Refusal;
+        std::int32_t MissingProp;
     };
-    using R = Affordability::Result;
+    using R = ActionRefusal;
     const Case cases[] = {
-        {"3 more power on 18 of 20", {AirportModule::SmokingModule, 0, 0}, 1000, 18, 0, 0, R::Short, 10007},
-        {"2 more power on 18 of 20", {AirportModule::ToiletModule, 0, 0}, 1000, 18, 0, 0, R::Yes, 0},
-        {"power is checked before gold", {AirportModule::SmokingModule, 0, 0}, 0, 18, 0, 0, R::Short, 10007},
-        {"then gold", {AirportModule::SmokingModule, 0, 0}, 99, 17, 0, 0, R::Short, 10000},
-        {"everything paid", {AirportModule::SmokingModule, 0, 0}, 100, 17, 0, 0, R::Yes, 0},
-        {"gems", {AirportModule::SmokingModule, 1, 0}, 0, 0, 4, 0, R::Short, 10001},
+        {"3 more power on 18 of 20",
+         {AirportModule::SmokingModule, 0, 0},
+         1000,
+         18,
+         0,
+         0,
+         R::NotEnoughProp,
+         10007},
+        {"2 more power on 18 of 20", {AirportModule::ToiletModule, 0, 0}, 1000, 18, 0, 0, R::None, 0},
+        {"power is checked before gold",
+         {AirportModule::SmokingModule, 0, 0},
+         0,
+         18,
+         0,
+         0,
+         R::NotEnoughProp,
+         10007},
+        {"then gold", {AirportModule::SmokingModule, 0, 0}, 99, 17, 0, 0, R::NotEnoughProp, 10000},
+        {"everything paid", {AirportModule::SmokingModule, 0, 0}, 100, 17, 0, 0, R::None, 0},
+        {"gems", {AirportModule::SmokingModule, 1, 0}, 0, 0, 4, 0, R::NotEnoughProp, 10001},
         {"no requirement for the level",
          {AirportModule::SupermarketModule, 0, 0},
          1000,
          0,
          0,
          0,
-         R::NoDemand,
+         R::Invalid,
          0},
-        {"the requirement unmet", {AirportModule::VipLoungeModule, 0, 0}, 1000, 0, 0, 1, R::DemandUnmet, 0},
-        {"the requirement met", {AirportModule::VipLoungeModule, 0, 0}, 1000, 0, 0, 2, R::Yes, 0},
-        {"not in the table", {AirportModule::CheckModule, 0, 0}, 1000, 0, 0, 0, R::NoPrice, 0},
+        {"the requirement unmet", {AirportModule::VipLoungeModule, 0, 0}, 1000, 0, 0, 1, R::Locked, 0},
+        {"the requirement met", {AirportModule::VipLoungeModule, 0, 0}, 1000, 0, 0, 2, R::None, 0},
+        {"not in the table", {AirportModule::CheckModule, 0, 0}, 1000, 0, 0, 0, R::Invalid, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -77,21 +91,21 @@ TEST_F(UpgradeRules, TheAffordabilityTestChecksPricesInOrderThenTheRequirement) 
         SetAmount(GameProp::PowerSubProp, c.PowerInUse);
         SetAmount(GameProp::GemstoneProp, c.Gems);
         Save().SetUpgradeLevel(1, 0, 0, c.SmokingLevel);
-        const Affordability answer = upgrade::CheckBuild(c.Part);
-        EXPECT_EQ(answer.Answer, c.Answer);
-        EXPECT_EQ(answer.ShortProp, c.ShortProp);
+        const ActionCheck check = BuildPartAction{c.Part}.Check();
+        EXPECT_EQ(check.Refusal, c.Refusal) << check.Reason;
+        EXPECT_EQ(ToInt(check.MissingProp), c.MissingProp);
         Save().SetUpgradeLevel(1, 0, 0, 0);
     }
 }
 
 TEST_F(UpgradeRules, AnUpgradeAlsoNeedsThePartBelowItsTopLevel) {
     SetAmount(GameProp::GoldProp, 1000);
-    EXPECT_EQ(upgrade::CheckBuild({AirportModule::RestaurantModule, 0, 0}).Answer,
-              Affordability::Result::Yes);
-    EXPECT_EQ(upgrade::CheckUpgrade({AirportModule::RestaurantModule, 0, 0}).Answer,
-              Affordability::Result::NoPrice);
-    EXPECT_EQ(upgrade::CheckUpgrade({AirportModule::SupermarketModule, 0, 0}).Answer,
-              Affordability::Result::NoDemand);
+    EXPECT_EQ((BuildPartAction{{AirportModule::RestaurantModule, 0, 0}}.Check()).Refusal,
+              ActionRefusal::None);
+    EXPECT_EQ((UpgradePartAction{{AirportModule::RestaurantModule, 0, 0}}.Check()).Refusal,
+              ActionRefusal::AlreadyDone);
+    EXPECT_EQ((UpgradePartAction{{AirportModule::SupermarketModule, 0, 0}}.Check()).Refusal,
+              ActionRefusal::Invalid);
 }
 
 TEST(AttributeTexts, ValuesAndColouredIncreases) {

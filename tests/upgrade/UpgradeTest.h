@@ -12,6 +12,17 @@
 
 namespace upgradetest {
 
+// A facility table of one part: the smoking room, 600 s to build for 100 gold and 100 gems to finish
+// at once.
+inline constexpr std::string_view TimedSmokingRoomTable = R"([
+{"Module":1,"Id":0,"Index":0,"TitleKey":"UpgradeName_1","MaxLevel":2,"BuildTime":[600,600,0],
+ "QuickBuildConsume":[100,100,0],
+ "LevelUpValueList":[{"Level":0,"LevelUpAttrList":[{"Id":10002,"NowCount":0,"AddCount":10}]}],
+ "LevelUpDemand":[{"Level":0,"Module":10,"TargetLevel":0}],
+ "LevelUpConsumeList":[{"Level":0,"IdCountList":[{"Id":10000,"Count":100}]}],"Icon":"1_0","NameKey":"PartName_1_0"}
+])";
+inline constexpr AirportPartData SmokingRoom{GameDefine::AirportModule::SmokingModule, 0, 0};
+
 // Stands in for the airport's module controllers: an ordered construction starts its named
 // countdown on real time and is announced; when the countdown ends the construction finishes the
 // way the scene finishes it (level up, attributes, "AirportPartUpgrade", state, "ModuleBuildDestroy"),

@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include "engine/Log.h"
+#include "engine/Window.h"
 
 #include <string>
 
@@ -33,15 +34,28 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view body) {
     return shader;
 }
 
+std::uint64_t CurrentContext() {
+    const Window* window = Window::Current();
+    return window != nullptr ? window->ContextId() : 0;
+}
+
 } // namespace
 
 ShaderProgram::~ShaderProgram() {
-    if (m_Program != 0) {
+    if (IsLive()) {
         glDeleteProgram(m_Program);
     }
 }
 
+bool ShaderProgram::IsLive() const {
+    return m_Program != 0 && m_Context == CurrentContext();
+}
+
 bool ShaderProgram::Build(std::string_view name, std::string_view vertexBody, std::string_view fragmentBody) {
+    if (IsLive()) {
+        glDeleteProgram(m_Program);
+    }
+    m_Program = 0;
     GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexBody);
     GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentBody);
     if (vertex == 0 || fragment == 0) {
@@ -65,6 +79,7 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertexBody, st
         return false;
     }
     m_Program = program;
+    m_Context = CurrentContext();
     return true;
 }
 

@@ -15,8 +15,7 @@ namespace engine::ui {
 
 namespace {
 
-// Written for OpenGL 3.3 core; only the version line changes for OpenGL ES 3.0.
-constexpr const char* VertexShader = R"(#version 330 core
+constexpr const char* VertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -36,7 +35,7 @@ void main() {
 }
 )";
 
-constexpr const char* FragmentShader = R"(#version 330 core
+constexpr const char* FragmentShader = R"(
 precision mediump float;
 uniform sampler2D uTexture;
 in vec2 vUv;
@@ -69,22 +68,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == 0) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
-        LogError(Concat("ui renderer: shader does not compile: ", log));
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || *a == *b);
 }
@@ -96,51 +79,39 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::ReleaseResources() {
-    if (Window::Current() == nullptr) {
-        return;
+    // The buffers live in the shader's context; once that is gone they went with it.
+    if (m_Shader.IsLive()) {
+        if (m_Buffer != 0) {
+            GLuint buffer = m_Buffer;
+            glDeleteBuffers(1, &buffer);
+        }
+        if (m_VertexArray != 0) {
+            GLuint array = m_VertexArray;
+            glDeleteVertexArrays(1, &array);
+        }
     }
-    if (m_Program != 0) {
-        glDeleteProgram(m_Program);
-    }
-    if (m_Buffer != 0) {
-        GLuint buffer = m_Buffer;
-        glDeleteBuffers(1, &buffer);
-    }
-    if (m_VertexArray != 0) {
-        GLuint array = m_VertexArray;
-        glDeleteVertexArrays(1, &array);
-    }
-    m_Program = m_Buffer = m_VertexArray = 0;
+    m_Buffer = m_VertexArray = 0;
 }
 
 bool UiRenderer::EnsureResources() {
-    if (m_Program != 0) {
+    if (m_Shader.IsLive()) {
         return true;
     }
-    if (m_Failed) {
+    const std::uint64_t context = Window::Current()->ContextId();
+    if (m_Shader.Id() != 0) {
+        // Made for a context that no longer exists.
+        ReleaseResources();
+        m_Shader.Abandon();
+    }
+    if (m_FailedContext == context) {
         return false;
     }
-    GLuint vertex = Compile(GL_VERTEX_SHADER, VertexShader);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentShader);
-    if (vertex == 0 || fragment == 0) {
-        m_Failed = true;
+    if (!m_Shader.Build("ui", VertexShader, FragmentShader)) {
+        LogError("ui renderer: the shader program does not build; the UI is not drawn");
+        m_FailedContext = context;
         return false;
     }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == 0) {
-        LogError("ui renderer: the shader program does not link; the UI is not drawn");
-        glDeleteProgram(program);
-        m_Failed = true;
-        return false;
-    }
-    m_Program = program;
+    const GLuint program = m_Shader.Id();
     m_ScreenUniform = glGetUniformLocation(program, "uScreen");
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
@@ -241,7 +212,7 @@ void UiRenderer::Draw() {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glViewport(0, 0, screen.x, screen.y);
-    glUseProgram(m_Program);
+    glUseProgram(m_Shader.Id());
     glUniform2f(m_ScreenUniform, static_cast<float>(screen.x), static_cast<float>(screen.y));
     glBindVertexArray(m_VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_Buffer);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Sprite.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Mesh.h"
 
@@ -49,11 +50,12 @@ private:
     void ReleaseResources();
     void Append(const GraphicVisit& visit);
 
-    std::uint32_t m_Program = 0;
+    render::ShaderProgram m_Shader;
     std::uint32_t m_VertexArray = 0;
     std::uint32_t m_Buffer = 0;
     int m_ScreenUniform = -1;
-    bool m_Failed = false;
+    // The context in which the shader failed to build, so it is not tried again every frame.
+    std::uint64_t m_FailedContext = 0;
     UIMesh m_Scratch;
     std::vector<GpuVertex> m_Vertices;
     std::vector<Batch> m_Batches;
