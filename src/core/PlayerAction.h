@@ -18,8 +18,14 @@ enum class ActionRefusal {
     None,
     // Something it costs is short; MissingProp names it.
     NotEnoughProp,
-    // Another part, a grade or a level must come first.
+    // Another part, a grade or a level must come first; MissingProp names the prop when it is one
+    // (the airport grade).
     Locked,
+    // Things of a row open in order, and an earlier one is still shut (only the first locked line
+    // can be unlocked).
+    OutOfOrder,
+    // The place it needs holds something else (a timetable slot flown by another plane).
+    Occupied,
     // The thing is already at its end (top level, already owned, already unlocked).
     AlreadyDone,
     // Not now: something is under way (a countdown running, the tutorial holding the game).

@@ -19,6 +19,7 @@ using Decimal = engine::Decimal;
 struct IdCount {
     std::int32_t Id = 0;
     std::int32_t Count = 0;
+    friend bool operator==(const IdCount&, const IdCount&) = default;
     static constexpr auto JsonFields() {
         return std::tuple{JSON_FIELD(IdCount, Id), JSON_FIELD(IdCount, Count)};
     }

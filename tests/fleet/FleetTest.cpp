@@ -19,9 +19,9 @@ constexpr std::string_view PlaneTable = R"([
 
 constexpr std::string_view LineTable = R"([
 {"LineId":1,"LineName":"Coastal Hop","LineMastery":1,"LinesTicket":50,"LockLevel":0,"LockGold":0},
-{"LineId":2,"LineName":"Sunny Isles","LineMastery":2,"LinesTicket":100,"LockLevel":0,"LockGold":0},
-{"LineId":3,"LineName":"Capital Express","LineMastery":3,"LinesTicket":1000,"LockLevel":0,"LockGold":0},
-{"LineId":4,"LineName":"Ocean Crossing","LineMastery":4,"LinesTicket":10000,"LockLevel":0,"LockGold":0}
+{"LineId":2,"LineName":"Sunny Isles","LineMastery":2,"LinesTicket":100,"LockLevel":5,"LockGold":1000},
+{"LineId":3,"LineName":"Capital Express","LineMastery":3,"LinesTicket":1000,"LockLevel":10,"LockGold":20000},
+{"LineId":4,"LineName":"Ocean Crossing","LineMastery":4,"LinesTicket":10000,"LockLevel":20,"LockGold":300000}
 ])";
 
 // Ticket desks (6) and check (9) process 10 passengers an hour at every level; nothing costs anything.

@@ -11,8 +11,9 @@ namespace fleettest {
 
 // A started game whose plane, route and facility tables are small ones made for these tests:
 // planes 501 (Business, +120 %, stars cost 2, 3, 4, 5, 6), 502 (Intercity, purple, +100 %) and 503
-// (Sightseeing, blue, +80 %); lines 1 (Business, ticket 50), 2 (Sightseeing, 100), 3 and 4; ticket
-// desks and check both process 10 passengers an hour, so the airport's rate R is 10.
+// (Sightseeing, blue, +80 %); lines 1 (Business, ticket 50), 2 (Sightseeing, 100; opens at grade 5
+// for 1000 gold), 3 (grade 10, 20000 gold) and 4 (grade 20, 300000 gold); ticket desks and check
+// both process 10 passengers an hour, so the airport's rate R is 10.
 class FleetTest : public testsupport::GameTest {
 protected:
     FleetTest();
