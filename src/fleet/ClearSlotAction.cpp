@@ -6,10 +6,12 @@
 
 ActionCheck ClearSlotAction::Check() const {
     if (!PlaneFleet::IsSlot(m_Line, m_Hour)) {
-        return ActionCheck::Refuse(ActionRefusal::Invalid, engine::Concat("line ", m_Line, " at hour ", m_Hour, " is no slot"));
+        return ActionCheck::Refuse(ActionRefusal::Invalid,
+                                   engine::Concat("line ", m_Line, " at hour ", m_Hour, " is no slot"));
     }
     if (GlobalData::Instance().RecordSave.GetTimeTablePlane(m_Line, m_Hour) == 0) {
-        return ActionCheck::Refuse(ActionRefusal::AlreadyDone, engine::Concat("line ", m_Line, " at hour ", m_Hour, " is empty"));
+        return ActionCheck::Refuse(ActionRefusal::AlreadyDone,
+                                   engine::Concat("line ", m_Line, " at hour ", m_Hour, " is empty"));
     }
     return {};
 }

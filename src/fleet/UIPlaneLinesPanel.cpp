@@ -6,11 +6,11 @@
 #include "engine/ConfiguredObjects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/JsonFields.h"
+#include "fleet/FleetActions.h"
 #include "fleet/FleetText.h"
 #include "fleet/FleetUi.h"
 #include "fleet/PlaneFleet.h"
 #include "fleet/UIPlaneLinesItem.h"
-#include "fleet/UnlockLineAction.h"
 #include "ui/UIListView.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
@@ -29,9 +29,9 @@ void ShowRefusal(const UnlockLineAction& action, const ActionCheck& check) {
         UITipsPanel::ShowTips(ToInt(GameProp::AirportGrade), GlobalData::GetLanguage("Tips_Not_10013"));
     } else if (check.Refusal == ActionRefusal::Locked) {
         // The airport's own level comes next: the dialog names the level to reach.
-        UITipsPanel::ShowTips(ToInt(GameProp::GemstoneProp),
-                              fleet::FormatText(GlobalData::GetLanguage("Tips_Not_0"),
-                                                {std::to_string(action.RequiredAirportLevel())}));
+        UITipsPanel::ShowTips(
+            ToInt(GameProp::GemstoneProp),
+            fleet::FormatText(GlobalData::GetLanguage("Tips_Not_0"), {std::to_string(action.Line)}));
     } else if (check.MissingProp == GameProp::GoldProp) {
         // The gold dialog offers the loan as well.
         UITipsPanel::ShowTips(ToInt(GameProp::GoldProp), GlobalData::GetLanguage("Tips_Not_10000"));
@@ -96,7 +96,7 @@ void UIPlaneLinesPanel::OnUpdateLines(const std::any&) {
 
 void UIPlaneLinesPanel::OnClickedUnlock(std::int32_t line) {
     AudioManager::PlaySound("click_button");
-    const UnlockLineAction action(line);
+    const UnlockLineAction action{line};
     const ActionCheck check = action.Check();
     if (!check.Ok()) {
         ShowRefusal(action, check);

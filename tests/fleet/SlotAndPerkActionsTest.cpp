@@ -1,6 +1,7 @@
 #include "FleetTest.h"
-#include "fleet/AssignPlaneAction.h"
 #include "fleet/ChangePerkAction.h"
+#include "fleet/ClearSlotAction.h"
+#include "fleet/FleetActions.h"
 #include "fleet/PlaneFleet.h"
 
 #include <gtest/gtest.h>
@@ -11,65 +12,29 @@ using fleettest::FleetTest;
 namespace {
 
 using GameDefine::GameProp;
-using Mode = AssignPlaneAction::Mode;
 
-class FleetActionsTest : public FleetTest {
+class SlotAndPerkActionsTest : public FleetTest {
 protected:
-    FleetActionsTest() {
+    SlotAndPerkActionsTest() {
         Save().GetPlaneData(501).CountValue = 1;
         Save().GetPlaneData(502).CountValue = 2;
         Save().SetLineLock(2, true);
     }
 };
 
-TEST_F(FleetActionsTest, AssigningIsRefusedWithNothingChanged) {
-    Assign(502, 1, 5);
+TEST_F(SlotAndPerkActionsTest, APlaneWithNoCopiesCannotBeScheduled) {
     // A look-up made this record: the player holds no copy of plane 503.
     Save().GetPlaneData(503);
-    struct Case {
-        const char* Name;
-        std::int32_t Plane, Line, Hour;
-        Mode How;
-        ActionRefusal Refusal;
-    };
-    const Case cases[] = {
-        {"a plane with no copies", 503, 1, 6, Mode::FillSlot, ActionRefusal::Invalid},
-        {"a plane never recorded", 777, 1, 6, Mode::FreeSlot, ActionRefusal::Invalid},
-        {"a locked line", 501, 3, 6, Mode::FillSlot, ActionRefusal::Locked},
-        {"no such line", 501, 5, 6, Mode::FreeSlot, ActionRefusal::Invalid},
-        {"no such hour", 501, 1, 24, Mode::FillSlot, ActionRefusal::Invalid},
-        {"a taken slot through the assign panel", 501, 1, 5, Mode::FreeSlot, ActionRefusal::Busy},
-    };
-    EventLog events({GameDefine::PlaneLineChangeEvent.data()});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const AssignPlaneAction action(c.Plane, c.Line, c.Hour, c.How);
-        EXPECT_EQ(action.Check().Refusal, c.Refusal);
+    for (const bool replace : {false, true}) {
+        const AssignPlaneAction action{503, 1, 6, replace};
+        EXPECT_EQ(action.Check().Refusal, ActionRefusal::Invalid);
         EXPECT_FALSE(action.Apply().Ok());
     }
-    EXPECT_EQ(Save().GetTimeTablePlane(1, 5), 502);
     EXPECT_EQ(Save().GetTimeTablePlane(1, 6), 0);
-    EXPECT_EQ(Save().GetPlaneData(501).LineValue, 0);
     EXPECT_EQ(Save().GetPlaneData(503).LineValue, 0);
-    EXPECT_TRUE(events.Events().empty());
-    ExpectTimetableConsistent();
 }
 
-TEST_F(FleetActionsTest, TheAssignPanelMovesThePlaneAndTheTimetableDisplacesTheHolder) {
-    Assign(502, 1, 5);
-    EventLog events({GameDefine::PlaneLineChangeEvent.data()});
-    ASSERT_TRUE(AssignPlaneAction(501, 2, 8, Mode::FreeSlot).Apply().Ok());
-    EXPECT_EQ(events.Events(), std::vector<std::string>{"PlaneLineChange:501"});
-    events.Clear();
-    ASSERT_TRUE(AssignPlaneAction(501, 1, 5, Mode::FillSlot).Apply().Ok());
-    EXPECT_TRUE(events.Events().empty());
-    EXPECT_EQ(Save().GetTimeTablePlane(2, 8), 0);
-    EXPECT_EQ(Save().GetTimeTablePlane(1, 5), 501);
-    EXPECT_EQ(PlaneFleet::UnassignedPlanes(), std::vector<std::int32_t>{502});
-    ExpectTimetableConsistent();
-}
-
-TEST_F(FleetActionsTest, ClearingASlotUnassignsItsPlaneAndAnEmptySlotIsRefused) {
+TEST_F(SlotAndPerkActionsTest, ClearingASlotUnassignsItsPlaneAndAnEmptySlotIsRefused) {
     Assign(501, 2, 3);
     EXPECT_EQ(ClearSlotAction(2, 4).Check().Refusal, ActionRefusal::AlreadyDone);
     EXPECT_EQ(ClearSlotAction(0, 3).Check().Refusal, ActionRefusal::Invalid);
@@ -79,7 +44,7 @@ TEST_F(FleetActionsTest, ClearingASlotUnassignsItsPlaneAndAnEmptySlotIsRefused) 
     ExpectTimetableConsistent();
 }
 
-TEST_F(FleetActionsTest, APerkChangeCostsTenGems) {
+TEST_F(SlotAndPerkActionsTest, APerkChangeCostsTenGems) {
     struct Case {
         std::int32_t Gems;
         ActionRefusal Refusal;
