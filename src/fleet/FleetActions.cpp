@@ -17,12 +17,6 @@ RecordSaveData& Save() {
     return GlobalData::Instance().RecordSave;
 }
 
-bool HasPlaneRecord(std::int32_t id) {
-    const auto& planes = Save().GetPlaneDataList();
-    return std::any_of(planes.begin(), planes.end(),
-                       [id](const RecordSaveData::PlaneData& plane) { return plane.Id == id; });
-}
-
 std::string LineText(std::int32_t line) {
     return "line " + std::to_string(line);
 }
@@ -30,7 +24,8 @@ std::string LineText(std::int32_t line) {
 } // namespace
 
 ActionCheck AssignPlaneAction::Check() const {
-    if (PlaneId == 0 || !HasPlaneRecord(PlaneId)) {
+    // Look-ups leave records with no copies: only a plane the player holds can fly.
+    if (PlaneId == 0 || !PlaneFleet::IsOwned(PlaneId)) {
         return ActionCheck::Refuse(ActionRefusal::Invalid,
                                    "plane " + std::to_string(PlaneId) + " is not in the fleet");
     }

@@ -13,7 +13,7 @@ struct AssignPlaneAction {
     std::int32_t Hour = 0;
     bool ReplaceHolder = false;
 
-    // Refuses a plane without a record (Invalid), a slot that does not exist (Invalid), a line not
+    // Refuses a plane the player holds no copy of (Invalid), a slot that does not exist (Invalid), a line not
     // unlocked (Locked), the slot the plane already flies (AlreadyDone) and, unless ReplaceHolder,
     // a slot another plane flies (Occupied). Costs nothing.
     ActionCheck Check() const;

@@ -5,7 +5,10 @@
 #include "fleet/UI3DModule.h"
 #include "fleet/UIAirportPlaneTips.h"
 #include "fleet/UIAirportTime.h"
+#include "fleet/UIPlaneFigures.h"
 #include "fleet/UIPlaneFlyGoldTips.h"
+#include "fleet/UIPlaneLinesItem.h"
+#include "fleet/UIPlaneLinesPanel.h"
 #include "fleet/UIRewardTips.h"
 
 void RegisterFleetComponents() {
@@ -16,4 +19,8 @@ void RegisterFleetComponents() {
     ComponentRegistry::Register<UIRewardTips>("UIRewardTips");
     ComponentRegistry::Register<UI3DModule>("UI3DModule");
     ComponentRegistry::Register<PlaneModel>("PlaneModel");
+    ComponentRegistry::Register<UIPlaneFigures>("UIPlaneFigures");
+    ComponentRegistry::Register<UIPlaneTimeItem>("UIPlaneTimeItem");
+    ComponentRegistry::Register<UIPlaneLinesItem>("UIPlaneLinesItem");
+    ComponentRegistry::Register<UIPlaneLinesPanel>("UIPlaneLinesPanel");
 }

@@ -53,16 +53,13 @@ std::int32_t PlaneFleet::PerkBonus(std::int32_t mastery, std::int32_t line) {
     return GlobalData::Instance().LinesConfig.GetLineMastery(line) == mastery ? 2 : 1;
 }
 
-bool PlaneFleet::ChangeMastery(std::int32_t id, std::int32_t mastery) {
-    const auto gems = GameDefine::GameProp::GemstoneProp;
-    if (Save().GetGamePropCount(gems) < Decimal(MasteryChangeGems)) {
-        return false;
+bool PlaneFleet::IsOwned(std::int32_t id) {
+    for (const RecordSaveData::PlaneData& plane : Save().GetPlaneDataList()) {
+        if (plane.Id == id) {
+            return plane.CountValue > 0;
+        }
     }
-    Save().AddGamePropCount(gems, -Decimal(MasteryChangeGems));
-    EventManager::Send(GameDefine::UpdateGamePropCountEvent, std::any(gems));
-    Save().SetPlaneMastery(id, mastery);
-    EventManager::Send(GameDefine::PlaneMasteryChangeEvent, std::any(id));
-    return true;
+    return false;
 }
 
 bool PlaneFleet::IsSlot(std::int32_t line, std::int32_t hour) {
@@ -126,7 +123,7 @@ void PlaneFleet::ClearSlot(std::int32_t line, std::int32_t hour) {
 std::vector<std::int32_t> PlaneFleet::UnassignedPlanes() {
     std::vector<const RecordSaveData::PlaneData*> planes;
     for (const RecordSaveData::PlaneData& plane : Save().GetPlaneDataList()) {
-        if (plane.LineValue == 0) {
+        if (plane.LineValue == 0 && plane.CountValue > 0) {
             planes.push_back(&plane);
         }
     }

@@ -15,7 +15,6 @@ public:
     static constexpr std::int32_t MaxStars = 5;
     // Each star shows this much more addition on the details panel (flights pay the table's figure).
     static constexpr std::int32_t StarAddition = 10;
-    static constexpr std::int32_t MasteryChangeGems = 10;
 
     // Copies the next star step spends.
     static std::int32_t StarUpConsume(std::int32_t id);
@@ -33,8 +32,10 @@ public:
 
     // 2 when the line favours the mastery, else 1.
     static std::int32_t PerkBonus(std::int32_t mastery, std::int32_t line);
-    // Takes the gems and sets the mastery ("PlaneMasteryChange"); false when the gems are short.
-    static bool ChangeMastery(std::int32_t id, std::int32_t mastery);
+
+    // The player holds at least one copy. Look-ups create records with none, which are never
+    // listed, shown or scheduled.
+    static bool IsOwned(std::int32_t id);
 
     static bool IsSlot(std::int32_t line, std::int32_t hour);
     // Puts the plane on a free slot, emptying its old one ("PlaneLineChange"). A slot that holds
@@ -45,7 +46,7 @@ public:
     static bool FillSlot(std::int32_t line, std::int32_t hour, std::int32_t id);
     // Empties a slot; its plane becomes unassigned. No event.
     static void ClearSlot(std::int32_t line, std::int32_t hour);
-    // Every plane record without a line (whatever its copies), highest grade first.
+    // Every owned plane without a line, highest grade first.
     static std::vector<std::int32_t> UnassignedPlanes();
 
 private:

@@ -67,6 +67,17 @@ void UITipsPanel::Start() {
     }
 }
 
+void UITipsPanel::ShowTips(std::int32_t propId, std::string describe) {
+    auto* manager = corvel::ui::manager::UIManager::Instance();
+    if (manager == nullptr) {
+        return;
+    }
+    UICreateTipsData tips;
+    tips.PropId = propId;
+    tips.Describe = std::move(describe);
+    manager->ShowPanelStack(std::make_shared<UITipsAttr>(std::move(tips)));
+}
+
 void UITipsPanel::OnClickedOkBtn() {
     if (m_IsClosing) {
         return;

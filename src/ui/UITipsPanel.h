@@ -18,6 +18,9 @@ class UITipsPanel : public corvel::ui::manager::UIBasePanel {
 public:
     static constexpr std::string_view UpBarPath = "Canvas/NormalLayer/UIGamePanel/UpBar";
 
+    // Opens the dialog on the panel stack for a prop (0 for none) with what to say; no callback.
+    static void ShowTips(std::int32_t propId, std::string describe);
+
     void Awake() override;
     void Start() override;
     void OnClickedOkBtn();

@@ -3,6 +3,7 @@
 #include "core/GlobalData.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
+#include "ui/UITipsPanel.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,14 +22,7 @@ GlobalData& Hub() {
 } // namespace
 
 void ShowShortageTips(std::int32_t propId) {
-    auto* manager = corvel::ui::manager::UIManager::Instance();
-    if (manager == nullptr) {
-        return;
-    }
-    UICreateTipsData tips;
-    tips.PropId = propId;
-    tips.Describe = GlobalData::GetLanguage("Tips_Not_" + std::to_string(propId));
-    manager->ShowPanelStack(std::make_shared<UITipsAttr>(std::move(tips)));
+    UITipsPanel::ShowTips(propId, GlobalData::GetLanguage("Tips_Not_" + std::to_string(propId)));
 }
 
 std::optional<Demand> DemandOf(const AirportPartData& part) {

@@ -79,8 +79,8 @@ TEST_F(FleetActions, OnlyTheFirstShutLineOfTheTableCanOpen) {
 
 TEST_F(FleetActions, AssigningChecksThePlaneTheSlotAndTheLine) {
     Save().SetLineLock(2, true);
-    Save().GetPlaneData(501);
-    Save().GetPlaneData(502);
+    Save().GetPlaneData(501).CountValue = 1;
+    Save().GetPlaneData(502).CountValue = 1;
     Assign(502, 1, 5);
     Assign(501, 2, 7);
     struct Case {
@@ -96,7 +96,7 @@ TEST_F(FleetActions, AssigningChecksThePlaneTheSlotAndTheLine) {
         {"a line not unlocked", {501, 3, 5}, ActionRefusal::Locked},
         {"no such line", {501, 5, 5}, ActionRefusal::Invalid},
         {"no such hour", {501, 1, 24}, ActionRefusal::Invalid},
-        {"a plane without a record", {503, 1, 6}, ActionRefusal::Invalid},
+        {"a plane the player does not hold", {503, 1, 6}, ActionRefusal::Invalid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -116,7 +116,8 @@ TEST_F(FleetActions, AssigningChecksThePlaneTheSlotAndTheLine) {
 
 TEST_F(FleetActions, AssignedPlanesMoveAndOnlyTheFreeSlotFormAnnouncesIt) {
     Save().SetLineLock(2, true);
-    Save().GetPlaneData(501);
+    Save().GetPlaneData(501).CountValue = 1;
+    Save().GetPlaneData(502).CountValue = 1;
     Assign(502, 1, 5);
     EventLog events({GameDefine::PlaneLineChangeEvent.data()});
     ASSERT_TRUE((AssignPlaneAction{501, 2, 3}.Apply().Ok()));

@@ -63,27 +63,6 @@ TEST_F(PlaneFleetTest, EachStarShowsTenMoreAddition) {
     EXPECT_EQ(PlaneFleet::ShownAddition(999), 0);
 }
 
-TEST_F(PlaneFleetTest, AMasteryChangeCostsTenGems) {
-    struct Case {
-        std::int32_t Gems;
-        bool Changed;
-        std::int32_t GemsAfter;
-        std::int32_t Mastery;
-    };
-    for (const Case& c : {Case{10, true, 0, 3}, Case{25, true, 15, 3}, Case{9, false, 9, 1}}) {
-        SCOPED_TRACE(c.Gems);
-        Save().SetGamePropCount(GameDefine::GameProp::GemstoneProp, c.Gems);
-        Save().SetPlaneMastery(501, 1);
-        EventLog events(
-            {GameDefine::PlaneMasteryChangeEvent.data(), GameDefine::UpdateGamePropCountEvent.data()});
-        EXPECT_EQ(PlaneFleet::ChangeMastery(501, 3), c.Changed);
-        EXPECT_EQ(Save().GetGamePropCount(GameDefine::GameProp::GemstoneProp), Decimal(c.GemsAfter));
-        EXPECT_EQ(Save().GetPlaneData(501).MasteryValue, c.Mastery);
-        EXPECT_EQ(events.Count("PlaneMasteryChange:501"), c.Changed ? 1u : 0u);
-        EXPECT_EQ(events.Count("UpdateGamePropCount:10001"), c.Changed ? 1u : 0u);
-    }
-}
-
 TEST_F(PlaneFleetTest, APlaneEarnsDoubleOnALineOfItsOwnMastery) {
     EXPECT_EQ(PlaneFleet::PerkBonus(1, 1), 2);
     EXPECT_EQ(PlaneFleet::PerkBonus(2, 1), 1);
@@ -126,7 +105,8 @@ TEST_F(PlaneFleetTest, AssigningRefusesATakenSlotAndSlotsThatDoNotExist) {
 
 TEST_F(PlaneFleetTest, FillingATakenSlotLeavesTheDisplacedPlaneUnassigned) {
     Assign(502, 1, 5);
-    Save().GetPlaneData(501);
+    Save().GetPlaneData(502).CountValue = 1;
+    Save().GetPlaneData(501).CountValue = 1;
     EventLog events({GameDefine::PlaneLineChangeEvent.data()});
     ASSERT_TRUE(PlaneFleet::FillSlot(1, 5, 501));
     EXPECT_EQ(Save().GetTimeTablePlane(1, 5), 501);
@@ -156,13 +136,18 @@ TEST_F(PlaneFleetTest, ClearingASlotUnassignsItsPlane) {
     ExpectTimetableConsistent();
 }
 
-TEST_F(PlaneFleetTest, UnassignedPlanesComeHighestGradeFirstWhateverTheirCopies) {
-    Save().GetPlaneData(501);
-    Save().GetPlaneData(503).CountValue = 0;
+TEST_F(PlaneFleetTest, UnassignedPlanesAreTheOwnedOnesHighestGradeFirst) {
+    Save().GetPlaneData(501).CountValue = 1;
+    Save().GetPlaneData(503).CountValue = 2;
     Save().GetPlaneData(502).CountValue = 4;
     EXPECT_EQ(PlaneFleet::UnassignedPlanes(), (std::vector<std::int32_t>{502, 503, 501}));
     Assign(502, 1, 1);
     EXPECT_EQ(PlaneFleet::UnassignedPlanes(), (std::vector<std::int32_t>{503, 501}));
+    // A record a look-up made holds no copy: the player does not own that plane.
+    Save().GetPlaneData(503).CountValue = 0;
+    EXPECT_EQ(PlaneFleet::UnassignedPlanes(), (std::vector<std::int32_t>{501}));
+    EXPECT_FALSE(PlaneFleet::IsOwned(503));
+    EXPECT_FALSE(PlaneFleet::IsOwned(777));
 }
 
 TEST_F(PlaneFleetTest, ARandomRunOfOperationsKeepsTheTimetableConsistent) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/LifeToken.h"
+#include "engine/ui/Color.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Component;
+class GameObject;
+class Sprite;
+namespace ui {
+class Button;
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+namespace corvel::ui::manager {
+class UIBasePanel;
+}
+
+// What the fleet screens share: their sprites, colours, texts and motions.
+namespace fleetui {
+
+inline constexpr engine::ui::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::ui::Color Green{0.36f, 0.9f, 0.3f, 1.0f};
+inline constexpr engine::ui::Color Red{1.0f, 0.3f, 0.3f, 1.0f};
+// The dark text of the cards.
+inline constexpr engine::ui::Color Ink{0.2f, 0.25f, 0.35f, 1.0f};
+inline constexpr engine::ui::Color Grey{0.6f, 0.6f, 0.6f, 1.0f};
+// The grade a line waits for, in this colour while the airport is below it (dark ink once met).
+inline constexpr engine::ui::Color ShortRed{1.0f, 0.35f, 0.35f, 1.0f};
+inline constexpr float SlideSeconds = 0.5f;
+inline constexpr float PopSeconds = 0.5f;
+
+void SetShown(engine::GameObject* object, bool shown);
+// The text in the colour its resource gives it, or in a colour of its own.
+void SetText(engine::ui::Text* text, std::string value);
+void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color);
+void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life);
+// A sprite of the plane atlas ("101", "Grade2_0", "3_1"); native size when asked. No sprite hides
+// nothing: the image shows empty.
+void SetPlaneSprite(engine::ui::Image* image, const std::string& name, bool nativeSize = false);
+// "05:00".
+std::string HourText(std::int32_t hour);
+// Thousands with commas: "1,234,567".
+std::string Thousands(std::int64_t value);
+// A plane's name: its language text, or its id when the table lacks it, drawn white at the top and
+// in the grade's colour at the bottom.
+void ShowPlaneName(engine::ui::Text* text, std::int32_t planeId);
+
+// The panel's frame slides up from half a screen below; the way out slides back and then calls
+// done (the panel closes itself there).
+void SlideIn(engine::GameObject* frame, engine::GameObject& panel);
+void SlideOut(engine::GameObject* frame, engine::GameObject& panel, std::function<void()> done);
+// The frame grows from nothing with a bounce; the way out shrinks it and then calls done.
+void PopIn(engine::GameObject* frame);
+void PopOut(engine::GameObject* frame, std::function<void()> done);
+// Closes a panel the way it was opened: through the stack or on its own.
+void ClosePlain(corvel::ui::manager::UIBasePanel& panel);
+void CloseStacked();
+
+} // namespace fleetui

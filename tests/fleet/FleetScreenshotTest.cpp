@@ -1,0 +1,85 @@
+#include "FleetPanelTest.h"
+#include "engine/Window.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "fleet/TestScreenCheck.h"
+#include "support/TempDir.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelAttrs.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using fleettest::FleetPanelTest;
+using GameDefine::AirportModule;
+using GameDefine::GameProp;
+
+constexpr std::int32_t English = 10;
+constexpr std::int32_t Japanese = 22;
+
+// Draws the fleet screens in a real (offscreen) window in English and Japanese and checks that
+// every piece lies on the portrait screen and every label holds its text. SKYHUB_SCREENSHOTS names
+// a folder to keep the pictures in.
+class FleetScreenshot : public FleetPanelTest {
+protected:
+    void SetUp() override {
+        if (!m_Window.Open("Skyhub fleet", 540, 960)) {
+            GTEST_SKIP() << "no OpenGL context can be made here";
+        }
+        m_Window.PumpEvents();
+        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
+        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
+        std::filesystem::create_directories(m_Folder);
+        engine::GameObject* normal = engine::ui::CreateUiObject("NormalLayer", Canvas);
+        engine::ui::RectOf(*normal).Stretch();
+        normal->AddComponent<engine::ui::Image>()->SetColor({0.56f, 0.79f, 0.92f, 1});
+        // Two routes open with planes on them, a third that can be bought and one still far off.
+        SetAmount(GameProp::GoldProp, 4000000);
+        SetAmount(GameProp::AirportGrade, 330);
+        Save().SetUpgradeLevel(ToInt(AirportModule::AirportModule), 0, 0, 3);
+        Save().SetLineLock(2, true);
+        for (const auto& [plane, line, hour] :
+             {std::tuple{101, 1, 9}, {102, 1, 13}, {201, 1, 17}, {203, 2, 11}}) {
+            Save().GetPlaneData(plane).CountValue = 1;
+            Save().SetTimeTablePlane(line, hour, plane);
+            Save().SetPlaneLine(plane, line);
+            Save().SetPlaneTime(plane, hour);
+        }
+    }
+    void TearDown() override { engine::ui::Screen::SetSize({1080, 1920}); }
+
+    void Shoot(const corvel::ui::manager::UIAttrPtr& attr, const std::string& name) {
+        OpenPlain(attr);
+        Step(0.3);
+        const std::filesystem::path file = m_Folder / (name + ".png");
+        EXPECT_TRUE(m_Window.SaveScreenshot(file));
+        engine::GameObject* layer = engine::GameObject::Find("Canvas/DialogLayer");
+        ASSERT_NE(layer, nullptr);
+        fleettest::ExpectOnScreenAndLegible(*layer, name);
+        for (engine::GameObject* panel : std::vector(layer->Children())) {
+            engine::GameObject::Destroy(panel);
+        }
+        corvel::ui::manager::UIManager::Instance()->PanelManager().CloseAllPanel();
+    }
+
+    engine::Window m_Window;
+    testsupport::TempDir m_Temp;
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(FleetScreenshot, TheFleetScreensFitThePortraitScreenInEnglishAndJapanese) {
+    for (const auto& [language, suffix] : {std::pair{English, "en"}, std::pair{Japanese, "ja"}}) {
+        SCOPED_TRACE(suffix);
+        Hub().ReadTextTables(language);
+        Shoot(std::make_shared<UIPlaneLinesAttr>(), std::string("routes_") + suffix);
+    }
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Writes the fleet screens' panel resources (routes, timetable, assign, plane list, plane
+details, perk change) into resources/UIPrefabs/, in the look of the upgrade panel: a card that
+rises from the bottom of the portrait 1080 x 1920 screen with a blue header band and a close button.
+
+  python3 tools/ui/fleet_panels.py
+
+Static labels are objects named after their "UI_..." text key (they localise themselves); every
+other text is filled by the panel's component.
+"""
+
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+OUT = os.path.join(ROOT, "resources", "UIPrefabs")
+PLANE_ATLAS, UI_ATLAS, COMMON_ATLAS = "SpriteAtlas/PlaneAtlas", "SpriteAtlas/UIAtlas", "SpriteAtlas/CommonAtlas"
+BLUE, BLUE_DARK, CARD, INK, MUTED = "#3A9BE8", "#2C7FC4", "#F4F7FB", "#34405A", "#7A869C"
+
+
+def rect(size=(0, 0), pos=(0, 0), amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot),
+            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def stretch():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0],
+            "offsetMin": [0, 0], "offsetMax": [0, 0]}
+
+
+def image(color="#FFFFFF", radius=0, atlas=None, sprite=None, raycast=False, sliced=False, aspect=False):
+    comp = {"type": "UIImage", "color": color, "raycastTarget": raycast}
+    if radius:
+        comp["cornerRadius"] = radius
+    if atlas:
+        comp["atlas"], comp["sprite"] = atlas, sprite
+    if sliced:
+        comp["imageType"] = "Sliced"
+    if aspect:
+        comp["preserveAspect"] = True
+    return comp
+
+
+def text(value="", size=40, color=INK, align="MiddleCenter", bold=True, fit_min=None, wrap=False):
+    comp = {"type": "UIText", "text": value, "fontSize": size, "color": color, "alignment": align,
+            "wrap": wrap, "raycastTarget": False}
+    if bold:
+        comp["fontStyle"] = "Bold"
+    if fit_min:
+        comp.update({"bestFit": True, "bestFitMinSize": fit_min, "bestFitMaxSize": size})
+    return comp
+
+
+def node(name, *components, children=()):
+    out = {"name": name, "components": list(components)}
+    if children:
+        out["children"] = list(children)
+    return out
+
+
+def label(key, english, r, size=40, color=INK, align="MiddleCenter", fit_min=None):
+    """A static text that shows the language text of its own name."""
+    return node(key, r, text(english, size, color, align, fit_min=fit_min or max(18, size // 2)),
+                {"type": "LanguageText"})
+
+
+def value(name, r, size=40, color=INK, align="MiddleCenter", fit_min=None, wrap=False):
+    return node(name, r, text("", size, color, align, fit_min=fit_min or max(18, size // 2), wrap=wrap))
+
+
+def button(name, r, back, face, children=(), radius=None):
+    w, h = r["sizeDelta"]
+    rad = radius if radius is not None else h / 2
+    face_node = node("Face", rect((w, h - 10), (0, 5)), image(face, rad - 5))
+    return node(name, r, image(back, rad, raycast=True), {"type": "UIButton", "transitionMode": "ScaleTint"},
+                children=[face_node, *children])
+
+
+def green_button(name, r, key, english, size=48):
+    w, h = r["sizeDelta"]
+    return button(name, r, "#2E9E4B", "#46C867", [label(key, english, rect((w - 30, h - 20), (0, 5)), size, "#FFFFFF")])
+
+
+def close_button(pos=(-70, 0)):
+    return node("CloseBtn", rect((112, 112), pos, (1, 0.5)), image(atlas=UI_ATLAS, sprite="btn_close", raycast=True,
+                                                                     aspect=True),
+                {"type": "UIButton", "transitionMode": "ScaleTint"})
+
+
+def header(title_key, english):
+    return node("Header", rect((0, 140), (0, 0), (0, 1), (1, 1), (0.5, 1)), children=[
+        node("Band", stretch(), image(BLUE, 64)),
+        node("BandBase", rect((0, 64), (0, 0), (0, 0), (1, 0), (0.5, 0)), image(BLUE)),
+        node("Stripe", rect((0, 8), (0, 0), (0, 0), (1, 0), (0.5, 1)), image(BLUE_DARK)),
+        label(title_key, english, rect((700, 110)), 60, "#FFFFFF", fit_min=34),
+        close_button(),
+    ])
+
+
+def sheet(name, component, height, title_key, english, children):
+    """A full-screen panel with a dimmed backdrop and a card of the given height at the bottom."""
+    parent = node("Parent", rect((0, height), (0, 0), (0, 0), (1, 0), (0.5, 0)), children=[
+        node("Shadow", rect((0, height + 60), (0, -44), (0, 0), (1, 0), (0.5, 0)), image("#06203A33", 64)),
+        node("Card", rect((0, height + 60), (0, -60), (0, 0), (1, 0), (0.5, 0)), image(CARD, 64, raycast=True)),
+        header(title_key, english),
+        *children,
+    ])
+    return node(name, stretch(), image("#0B1B2E80", raycast=True), component, children=[parent])
+
+
+def dialog(name, component, size, title_key, english, children):
+    """A centred card that pops in (the stacked dialogs)."""
+    w, h = size
+    body = node("Parent", rect(size), children=[
+        node("Shadow", rect(size, (0, -18)), image("#06203A59", 60)),
+        node("Card", rect(size), image(CARD, 60, raycast=True)),
+        node("Header", rect((w, 140), (0, h / 2 - 70)), children=[
+            node("Band", stretch(), image(BLUE, 60)),
+            node("BandBase", rect((w, 60), (0, -40)), image(BLUE)),
+            label(title_key, english, rect((w - 300, 110)), 58, "#FFFFFF", fit_min=32),
+            close_button(),
+        ]),
+        *children,
+    ])
+    return node(name, stretch(), image("#0B1B2EA6", raycast=True), component, children=[body])
+
+
+def list_view(name, r, template, vertical=True, columns=1, space=(0, 0), snap=False, extra=None):
+    comp = {"type": "UIListView", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": not vertical,
+            "vertical": vertical, "movementType": "Elastic", "itemTemplate": template,
+            "rankAxis": "Vertical" if vertical else "Horizontal", "constraintCount": columns, "space": list(space),
+            "adjustItem": snap}
+    comp.update(extra or {})
+    return node(name, r, comp, children=[
+        node("Viewport", stretch(), image("#FFFFFF01", raycast=True), {"type": "RectMask"},
+             children=[node("Content", rect((0, 0), (0, 0), (0, 1), (0, 1), (0, 1)))]),
+    ])
+
+
+def write(folder, prefab):
+    path = os.path.join(OUT, folder, prefab["name"] + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as file:
+        json.dump(prefab, file, indent=1, ensure_ascii=False)
+        file.write("\n")
+
+
+# --- Routes -------------------------------------------------------------------------------------
+
+def plane_time_item():
+    """A small plane icon in its grade frame, with the grade badge."""
+    return node("UIPlaneTimeItem", rect((150, 75), (0, 0), (0, 0.5), (0, 0.5), (0, 0.5)),
+                {"type": "UIPlaneTimeItem", "iconImg": "Icon", "gradeImg0": "Grade0", "gradeImg1": "Grade1"},
+                children=[
+                    node("Grade0", stretch(), image(sliced=True)),
+                    node("Icon", rect((130, 65)), image(aspect=True)),
+                    node("Grade1", rect((34, 34), (-4, -4), (1, 1)), image(aspect=True)),
+                ])
+
+
+def lines_item():
+    w, h = 1000, 300
+    locked_face = node("Lock", stretch(), children=[
+        node("GoldIcon", rect((56, 56), (-340, 40), (1, 0.5)), image(atlas=COMMON_ATLAS, sprite="10000", aspect=True)),
+        value("LockGold", rect((280, 64), (-160, 40), (1, 0.5)), 44, INK, "MiddleLeft"),
+        node("GradeIcon", rect((48, 48), (-430, -50), (1, 0.5)), image(atlas=COMMON_ATLAS, sprite="10013",
+                                                                        aspect=True)),
+        value("LockLevel", rect((130, 56), (-330, -50), (1, 0.5)), 40, INK, "MiddleLeft"),
+        node("LockBtn", rect((210, 96), (-125, -50), (1, 0.5)), image("#D97A0C", 48, raycast=True),
+             {"type": "UIButton", "transitionMode": "ScaleTint"}, children=[
+                 node("Face", rect((210, 86), (0, 5)), image("#FFA62B", 43)),
+                 label("UI_Unlock", "Unlock", rect((190, 80), (0, 5)), 40, "#FFFFFF"),
+             ]),
+    ])
+    open_face = node("Unlock", stretch(), children=[
+        label("UI_RouteProfit", "Daily profit", rect((330, 50), (-185, 60), (1, 0.5)), 34, MUTED, "MiddleRight"),
+        node("GoldIcon", rect((56, 56), (-300, 0), (1, 0.5)), image(atlas=COMMON_ATLAS, sprite="10000", aspect=True)),
+        value("Profit", rect((250, 70), (-145, 0), (1, 0.5)), 50, INK, "MiddleRight"),
+    ])
+    return node("UIPlaneLinesItem", rect((w, h)),
+                {"type": "UIPlaneLinesItem", "unlock": "Unlock", "lock": "Lock", "bgBar0": "BgBar0",
+                 "bgBar1": "BgBar1", "masteryImg": "Mastery/Icon", "nameText": "Name", "ticketText": "Ticket/Value",
+                 "lockLevelText": "Lock/LockLevel", "lockBtn": "Lock/LockBtn", "lockBtnImg": "Lock/LockBtn/Face",
+                 "profitText": "Unlock/Profit", "planeParent": "Planes", "lockGoldText": "Lock/LockGold",
+                 "disOpen": "DisOpen", "planeItem": "UIPrefabs/UIPlaneLines/UIPlaneTimeItem"},
+                children=[
+                    node("BgBar0", stretch(), image(sliced=True)),
+                    node("BgBar1", rect((-16, 128), (0, 8), (0, 0), (1, 0), (0.5, 0)), image("#FFFFFF80")),
+                    node("Mastery", rect((96, 96), (70, -70), (0, 1)), image("#FFFFFF40", 48), children=[
+                        node("Icon", rect((64, 64)), image(aspect=True))]),
+                    value("Name", rect((420, 70), (345, -55), (0, 1)), 50, INK, "MiddleLeft"),
+                    node("Ticket", rect((420, 50), (345, -110), (0, 1)), children=[
+                        label("UI_Ticket", "Ticket", rect((200, 50), (-110, 0)), 34, MUTED, "MiddleLeft"),
+                        value("Value", rect((200, 50), (100, 0)), 38, INK, "MiddleLeft"),
+                    ]),
+                    node("Planes", rect((560, 80), (40, 60), (0, 0), (0, 0), (0, 0.5))),
+                    open_face,
+                    locked_face,
+                    node("DisOpen", stretch(), image("#1B2535B3", 40, raycast=True), children=[
+                        node("Icon", rect((90, 90)), image(atlas=UI_ATLAS, sprite="icon_lock", aspect=True))]),
+                ])
+
+
+def lines_panel():
+    rows = list_view("LinesList", rect((1000, 1272), (0, -140), (0.5, 1), (0.5, 1), (0.5, 1)),
+                     "UIPrefabs/UIPlaneLines/UIPlaneLinesItem", space=(0, 24), extra={"virtualList": False})
+    apply = green_button("ApplyBtn", rect((520, 130), (0, 40), (0.5, 0), (0.5, 0), (0.5, 0)), "UI_Timetable",
+                         "Timetable")
+    return sheet("UIPlaneLinesPanel", {"type": "UIPlaneLinesPanel", "parent": "Parent",
+                                       "linesListView": "Parent/LinesList", "closeBtn": "Parent/Header/CloseBtn",
+                                       "applyBtn": "Parent/ApplyBtn"},
+                 1640, "UI_Routes", "Routes", [rows, apply])
+
+
+def main():
+    write("UIPlaneLines", plane_time_item())
+    write("UIPlaneLines", lines_item())
+    write("UIPlaneLines", lines_panel())
+
+
+if __name__ == "__main__":
+    main()
