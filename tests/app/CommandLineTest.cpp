@@ -29,7 +29,7 @@ TEST(CommandLine, ReadsEveryOption) {
     auto screenshot = Parse({"--screenshot", "shot.png", "--after", "1.5"});
     ASSERT_TRUE(screenshot);
     EXPECT_EQ(screenshot->ScreenshotFile, "shot.png");
-    EXPECT_DOUBLE_EQ(screenshot->ScreenshotAfterSeconds, 1.5);
+    EXPECT_EQ(screenshot->ScreenshotAfterSeconds, 1.5);
     EXPECT_TRUE(Parse({})->ScreenshotFile == std::nullopt);
 }
 
