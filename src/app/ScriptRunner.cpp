@@ -224,8 +224,7 @@ ScriptRunner::Step ScriptRunner::RunPart(const TapPart& part) {
             }
         }
     }
-    Warn("no spot of the part is in view and uncovered; the tap lands on its centre");
-    return Press(screenPointOf({0.0f, 0.0f, 0.0f}));
+    return Fail("no spot of the part is in view and uncovered: drag the airport to it first");
 }
 
 ScriptRunner::Step ScriptRunner::RunDrag(const Drag& drag, double now) {
