@@ -131,6 +131,13 @@ public:
         if (name == "expect") {
             return ReadExpect(reason);
         }
+        if (name == "until") {
+            std::optional<double> seconds = count == 3 ? ParseDuration(m_Words[3]) : DefaultUntilSeconds;
+            if ((count != 2 && count != 3) || (m_Words[2] != "visible" && m_Words[2] != "hidden") || !seconds) {
+                return fail("until needs PATH visible|hidden and may end with the longest wait");
+            }
+            return Until{m_Words[1], m_Words[2] == "visible", *seconds};
+        }
         if (name == "shot") {
             if (count != 1) {
                 return fail("shot needs one file name");

@@ -56,6 +56,12 @@ struct ExpectSave {
     Comparison Op = Comparison::Equal;
     engine::Decimal Value;
 };
+// Waits until the object shows (or hides), failing after Seconds.
+struct Until {
+    std::string Path;
+    bool Visible = true;
+    double Seconds = 0.0;
+};
 struct Shot {
     std::string File;
 };
@@ -68,7 +74,7 @@ struct Speed {
 struct Quit {};
 
 using Action = std::variant<At, Wait, TapObject, TapPoint, Drag, Wheel, TapPart, Open, ExpectObject,
-                            ExpectSave, Shot, Language, Speed, Quit>;
+                            ExpectSave, Until, Shot, Language, Speed, Quit>;
 
 struct Command {
     // 1-based line in the file.
@@ -88,6 +94,7 @@ struct Error {
 };
 
 inline constexpr double DefaultDragSeconds = 0.3;
+inline constexpr double DefaultUntilSeconds = 30.0;
 
 // Reads a script. Besides the grammar it refuses an `at` earlier than the time the lines before
 // it already reach. On a mistake returns nullopt with the first bad line in `error`.

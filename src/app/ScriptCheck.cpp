@@ -36,6 +36,9 @@ std::string Problem(const Action& action, const engine::PrefabPaths& objects,
     if (const auto* expect = std::get_if<ExpectObject>(&action)) {
         return path(expect->Path);
     }
+    if (const auto* until = std::get_if<Until>(&action)) {
+        return path(until->Path);
+    }
     if (const auto* tap = std::get_if<TapPart>(&action)) {
         return part({static_cast<GameDefine::AirportModule>(tap->Module), tap->Id, tap->Index});
     }

@@ -136,6 +136,16 @@ ScriptRunner::Step ScriptRunner::Run(const Action& action, double now) {
             [&](const Open& open) { return RunOpen(open); },
             [&](const ExpectObject& expect) { return RunExpect(expect); },
             [&](const ExpectSave& expect) { return RunExpect(expect); },
+            [&](const Until& until) {
+                const std::string hidden = WhyHidden(until.Path);
+                if (hidden.empty() == until.Visible) {
+                    return Step::Done;
+                }
+                if (now - m_PhaseStart + 1e-9 < until.Seconds) {
+                    return Step::Pending;
+                }
+                return Fail(until.Visible ? "still not shown: " + hidden : until.Path + " still shows");
+            },
             [&](const Shot& shot) { return RunShot(shot); },
             [&](const Language& language) {
                 RunLanguage(language.Number);
