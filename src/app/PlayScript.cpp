@@ -133,7 +133,8 @@ public:
         }
         if (name == "until") {
             std::optional<double> seconds = count == 3 ? ParseDuration(m_Words[3]) : DefaultUntilSeconds;
-            if ((count != 2 && count != 3) || (m_Words[2] != "visible" && m_Words[2] != "hidden") || !seconds) {
+            if ((count != 2 && count != 3) || (m_Words[2] != "visible" && m_Words[2] != "hidden") ||
+                !seconds) {
                 return fail("until needs PATH visible|hidden and may end with the longest wait");
             }
             return Until{m_Words[1], m_Words[2] == "visible", *seconds};
