@@ -248,6 +248,10 @@ std::optional<Script> Parse(std::string_view text, Error& error) {
     return script;
 }
 
+std::optional<std::int32_t> WholeNumber(std::string_view text) {
+    return ReadNumber<std::int32_t>(text);
+}
+
 bool Compare(const engine::Decimal& value, Comparison op, const engine::Decimal& wanted) {
     switch (op) {
     case Comparison::Equal:

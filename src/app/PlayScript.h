@@ -100,6 +100,9 @@ inline constexpr double DefaultUntilSeconds = 30.0;
 // it already reach. On a mistake returns nullopt with the first bad line in `error`.
 std::optional<Script> Parse(std::string_view text, Error& error);
 
+// A whole number written in a script ("-3", "42"); nullopt for anything else.
+std::optional<std::int32_t> WholeNumber(std::string_view text);
+
 bool Compare(const engine::Decimal& value, Comparison op, const engine::Decimal& wanted);
 std::string_view ComparisonText(Comparison op);
 

@@ -1,9 +1,9 @@
 #include "app/SaveKeys.h"
 
+#include "app/PlayScript.h"
 #include "core/GlobalData.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -24,15 +24,6 @@ constexpr std::array<Named, 7> PropWords{{
     {"power_used", GameProp::PowerSubProp},
     {"transported", GameProp::TransportPeople},
 }};
-
-std::optional<std::int32_t> WholeNumber(const std::string& text) {
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 constexpr std::string_view KnownKeys =
     "gold, gems, grade, income, power, power_used, transported, parts_built, "
@@ -71,7 +62,7 @@ std::optional<SaveKey> SaveKey::Parse(const std::vector<std::string>& words, std
     const std::string head = words.empty() ? std::string() : words[0];
     std::vector<std::int32_t> numbers;
     for (std::size_t i = 1; i < words.size(); ++i) {
-        auto number = WholeNumber(words[i]);
+        auto number = playscript::WholeNumber(words[i]);
         if (!number) {
             reason = "\"" + words[i] + "\" in the save key is not a whole number";
             return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/ScriptPanels.h"
 
+#include "app/PlayScript.h"
 #include "core/EventManager.h"
 #include "data/GameDefine.h"
 #include "data/SharedRecords.h"
@@ -7,7 +8,6 @@
 #include "screens/GameScene.h"
 
 #include <array>
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -37,15 +37,6 @@ const std::array<HudPanel, 9> HudPanels{{
     {"UISettingPanel", &GameScene::OnClickedSettingBtn},
 }};
 
-std::optional<std::int32_t> WholeNumber(const std::string& text) {
-    std::int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // MODULE, or MODULE ID INDEX.
 std::optional<AirportPartData> UpgradeTarget(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1 && arguments.size() != 3) {
@@ -53,7 +44,7 @@ std::optional<AirportPartData> UpgradeTarget(const std::vector<std::string>& arg
     }
     std::array<std::int32_t, 3> numbers{0, 0, 0};
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        auto number = WholeNumber(arguments[i]);
+        auto number = playscript::WholeNumber(arguments[i]);
         if (!number) {
             return std::nullopt;
         }
