@@ -40,7 +40,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             command.Debug = true;
         } else if (option == "--data-dir" || option == "--language" || option == "--seed" ||
                    option == "--simulate" || option == "--speed" || option == "--report" ||
-                   option == "--screenshot" || option == "--after" || option == "--setting") {
+                   option == "--screenshot" || option == "--after" || option == "--setting" ||
+                   option == "--play" || option == "--shots") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -81,9 +82,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 command.SettingOverrides.emplace_back(text->substr(0, equals), text->substr(equals + 1));
             } else if (option == "--screenshot") {
                 command.ScreenshotFile = *text;
-            } else if (!ParseNumber(*text, command.ScreenshotAfterSeconds) ||
-                       command.ScreenshotAfterSeconds < 0) {
-                return bad(*text);
+            } else if (option == "--play") {
+                command.PlayFile = *text;
+            } else if (option == "--shots") {
+                command.ShotFolder = *text;
+            } else {
+                double after = 0.0;
+                if (!ParseNumber(*text, after) || after < 0) {
+                    return bad(*text);
+                }
+                command.ScreenshotAfterSeconds = after;
             }
         } else {
             error = "unknown option " + option;
@@ -94,8 +102,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         error = "--simulate runs without a window: add --headless";
         return std::nullopt;
     }
-    if (command.Headless && !command.SimulateSeconds) {
-        error = "--headless needs --simulate DURATION";
+    if (command.Headless && !command.SimulateSeconds && !command.PlayFile) {
+        error = "--headless needs --simulate DURATION or --play FILE";
+        return std::nullopt;
+    }
+    if (command.Headless && command.ScreenshotFile) {
+        error = "--screenshot draws a window: leave out --headless";
+        return std::nullopt;
+    }
+    if (command.PlayFile && command.ScreenshotAfterSeconds) {
+        error = "with --play the screenshot is taken when the script ends: leave out --after";
+        return std::nullopt;
+    }
+    if (command.ShotFolder && !command.PlayFile) {
+        error = "--shots is where a play script's shot lines write: add --play FILE";
         return std::nullopt;
     }
     return command;
@@ -105,11 +125,14 @@ std::string HelpText() {
     return R"(Skyhub — build and run your own airport.
 
 Play:
-  skyhub [--data-dir DIR] [--language N] [--seed N] [--setting KEY=VALUE]... [--debug]
+  skyhub [--data-dir DIR] [--language N] [--seed N] [--setting KEY=VALUE]... [--debug] [--skip-tutorial]
 Run the airport without a window and report what happened:
   skyhub --headless --simulate DURATION [--speed N] [--skip-tutorial] [--report json] [--data-dir DIR]
 Save a picture of the game and exit:
   skyhub --screenshot FILE [--after SECONDS] [--data-dir DIR]
+Drive the game from a play script (docs/PlayScripts.md), headless, in a window, or for a picture:
+  skyhub --headless [--simulate DURATION] --play FILE [--report json] [--skip-tutorial]
+  skyhub --play FILE [--shots DIR] [--screenshot FILE] [--skip-tutorial]
 
 Options:
   --data-dir DIR      where saves live (default $XDG_DATA_HOME/skyhub, else ~/.local/share/skyhub);
@@ -122,13 +145,17 @@ Options:
   --headless          no window, no sound (with --simulate)
   --simulate DURATION simulate this long: 90s, 10m, 2h; the game then saves as on quit
   --speed N           run the simulated airport N times faster (time scale)
-  --skip-tutorial     mark the tutorial as done before simulating
+  --skip-tutorial     mark the tutorial as done before the game starts
   --report json|text  the summary as one JSON object on stdout (default text)
   --screenshot FILE   render the game, write a PNG and exit
   --after SECONDS     how long to play before the screenshot (default 2)
   --setting KEY=VALUE override one value of resources/Settings.json for this run (repeatable),
                       e.g. --setting Platform.ShowVideos=false, --setting NetworkTime.Url=""
   --debug             allow the debug tools
+  --play FILE         run the play script FILE: headless until it ends (or for DURATION with
+                      --simulate), in a window while you watch, or up to the --screenshot;
+                      exit status 2 for a script with a mistake, 1 when a line fails
+  --shots DIR         where the script's shot lines write their pictures (default: here)
   --help              this text
 )";
 }

@@ -18,12 +18,16 @@ struct CommandLine {
     bool SkipTutorial = false;
     bool ReportJson = false;
     std::optional<std::string> ScreenshotFile;
-    double ScreenshotAfterSeconds = 2.0;
     // The debug tools may open (always so in a debug build).
     bool Debug = false;
     // --setting KEY=VALUE overrides, in order: a dotted settings path and its value as JSON
     // (a number, true/false, a quoted string) or, when it is not JSON, as plain text.
     std::vector<std::pair<std::string, std::string>> SettingOverrides;
+    std::optional<double> ScreenshotAfterSeconds;
+    std::optional<std::string> PlayFile;
+    std::optional<std::string> ShotFolder;
+
+    static constexpr double DefaultScreenshotAfterSeconds = 2.0;
 };
 
 // Parses the arguments (without the program name). On a mistake returns nullopt and puts the

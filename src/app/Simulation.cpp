@@ -1,6 +1,8 @@
 #include "app/Simulation.h"
 
 #include "app/GameComponents.h"
+#include "app/SaveKeys.h"
+#include "app/ScriptRunner.h"
 #include "core/GlobalData.h"
 #include "data/DataFilePath.h"
 #include "data/Settings.h"
@@ -9,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/ui/UiRuntime.h"
 #include "fleet/FlightStats.h"
 #include "passengers/ArrivalStats.h"
 #include "passengers/PassengerStats.h"
@@ -17,31 +20,18 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
 
-Decimal PropAmount(const RecordSaveData& save, GameDefine::GameProp id) {
-    for (const PropData& prop : save.Data().GamePropList) {
-        if (prop.Id == ToInt(id)) {
-            return prop.Count;
-        }
-    }
-    return Decimal{};
-}
-
 engine::Json Amount(const RecordSaveData& save, GameDefine::GameProp id) {
     return engine::ToJson(PropAmount(save, id));
 }
 
-int PartsBuilt(const RecordSaveData& save) {
-    int built = 0;
-    for (const auto& part : save.Data().UpgradeListData) {
-        built += part.Level > 0 ? 1 : 0;
-    }
-    return built;
-}
+} // namespace
 
 // The moment a seeded run starts at when the save does not say when the player left.
 const engine::Ticks RepeatableStart = engine::FromCivil({2025, 1, 1, 9, 0, 0});
@@ -73,8 +63,6 @@ void MarkTutorialDone(GlobalData& data) {
     data.RecordSave.Save();
     data.LocalSave.Save();
 }
-
-} // namespace
 
 std::optional<double> ParseDuration(std::string_view text) {
     if (text.empty()) {
@@ -122,21 +110,42 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     if (options.SkipTutorial) {
         MarkTutorialDone(data);
     }
-    // Nobody is there to accept a consent screen: go straight to the airport.
-    engine.LoadScene(std::string(Scenes::GameScene));
+    ScriptRunner* script = options.Script;
+    std::optional<engine::ui::UiRuntime> ui;
+    if (script != nullptr) {
+        ui.emplace(engine);
+        engine.LoadScene(std::string(Scenes::StartScene));
+    } else {
+        // Nobody is there to accept a consent screen: go straight to the airport.
+        engine.LoadScene(std::string(Scenes::GameScene));
+    }
     engine.Clock().TimeScale = options.Speed;
 
-    auto frames = static_cast<std::uint64_t>(std::llround(options.Seconds / FrameSeconds));
-    for (std::uint64_t frame = 0; frame < frames; ++frame) {
+    const std::uint64_t frames =
+        options.Seconds ? static_cast<std::uint64_t>(std::llround(*options.Seconds / FrameSeconds))
+                        : std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t frame = 0;
+    for (; frame < frames; ++frame) {
+        if (script != nullptr) {
+            script->BeforeFrame(engine.Clock().RealtimeSinceStartup);
+            if (script->Failed() || script->QuitAsked() || (script->Finished() && !options.Seconds)) {
+                break;
+            }
+        }
         const double played = static_cast<double>(frame + 1) * FrameSeconds;
         clock.Set(start + static_cast<engine::Ticks>(std::llround(played * engine::TicksPerSecond)));
         engine.Step(FrameSeconds);
     }
+    if (script != nullptr) {
+        // Lines due at the very end (an `at` equal to the simulated time) still run.
+        script->BeforeFrame(engine.Clock().RealtimeSinceStartup);
+        script->Stop("the simulated time ran out before the script ended");
+    }
     engine.NotifyApplicationQuit();
 
     SimulationReport report;
-    report.Values["seconds"] = static_cast<double>(frames) * FrameSeconds;
-    report.Values["frames"] = frames;
+    report.Values["seconds"] = static_cast<double>(frame) * FrameSeconds;
+    report.Values["frames"] = frame;
     const RecordSaveData& save = data.RecordSave;
     report.Values["gold"] = Amount(save, GameDefine::GameProp::GoldProp);
     report.Values["gems"] = Amount(save, GameDefine::GameProp::GemstoneProp);
@@ -152,6 +161,9 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     // The passenger counters; arrivals by plane and shop income are counted by the arrival sources.
     report.Values.update(PassengerStats::Get().ToJson(), true);
     report.Values.update(ArrivalStats::Get().ToJson(), true);
+    if (script != nullptr) {
+        report.Values["script"] = script->Report();
+    }
     engine::SetClock(&previousClock);
     return report;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class GlobalData;
+class ScriptRunner;
 namespace engine {
 class Engine;
 }
@@ -14,13 +16,17 @@ class Engine;
 // Runs the airport without a window, as fast as the machine allows: the same game, stepped
 // 60 frames per simulated second. Used by --simulate, benchmarks and balance checks.
 struct SimulationOptions {
-    double Seconds = 0.0;
+    // How long to run; with a script and no time, until the script ends.
+    std::optional<double> Seconds;
     // The engine's time scale while simulating.
     float Speed = 1.0f;
     // Marks the tutorial done first, as the debug tools' shortcut does.
     bool SkipTutorial = false;
     // Makes the run repeatable: the same save, seed and duration give the same report and save.
     std::optional<std::uint64_t> Seed;
+    // A play script to run. The game then starts at its start scene, as the program does, with
+    // the canvases laid out and taking taps. The run stops early when the script fails or quits.
+    ScriptRunner* Script = nullptr;
 };
 
 // What happened, as one JSON object whose keys the subsystems extend.
@@ -31,6 +37,9 @@ struct SimulationReport {
 
 // Parses "90s", "10m", "2h" (a bare number is seconds); nullopt for anything else.
 std::optional<double> ParseDuration(std::string_view text);
+
+// The debug tools' shortcut past the tutorial: marks it done in both saves.
+void MarkTutorialDone(GlobalData& data);
 
 // Starts the game in `engine` (start-up, game scene), simulates, saves as on quit and reports.
 // The device clock moves with the simulated frames (countdowns run on simulated time) and is put

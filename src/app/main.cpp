@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/GameComponents.h"
+#include "app/ScriptCheck.h"
+#include "app/ScriptRunner.h"
 #include "app/Simulation.h"
+#include "core/GlobalData.h"
 #include "data/DataFilePath.h"
 #include "data/Settings.h"
 #include "engine/Application.h"
@@ -23,6 +26,7 @@
 #include <SDL.h>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,24 +59,29 @@ void ApplySettingOverrides(const CommandLine& command) {
     }
 }
 
-int RunHeadless(const CommandLine& command) {
+int RunHeadless(const CommandLine& command, ScriptRunner* script) {
     engine::Engine engine;
     auto native = std::make_unique<ScriptedNativeSide>();
     native->Debug = DebugAllowed(command);
     NativeSideScope nativeSide(std::move(native));
     engine::LogInfo(engine::Concat("save folder: ", DataFilePath::SavePathBase()));
     SimulationOptions options;
-    options.Seconds = *command.SimulateSeconds;
+    options.Seconds = command.SimulateSeconds;
     options.Speed = command.Speed;
     options.SkipTutorial = command.SkipTutorial;
     options.Seed = command.Seed;
+    options.Script = script;
     SimulationReport report = RunSimulation(engine, options);
     std::string summary = command.ReportJson ? engine::WriteJson(report.Values) + "\n" : report.ToText();
     std::fputs(summary.c_str(), stdout);
+    if (script != nullptr && script->Failed()) {
+        std::fprintf(stderr, "%s\n", script->Failure().c_str());
+        return 1;
+    }
     return 0;
 }
 
-int RunWindow(const CommandLine& command) {
+int RunWindow(const CommandLine& command, ScriptRunner* script) {
     if (command.Seed) {
         engine::Random::Seed(*command.Seed);
     }
@@ -92,30 +101,65 @@ int RunWindow(const CommandLine& command) {
     Scenes::Register(engine);
     RegisterGameComponents();
     GlobalObject::OnStartup();
+    if (command.SkipTutorial) {
+        MarkTutorialDone(GlobalData::Instance());
+    }
     engine.LoadScene(std::string(Scenes::StartScene));
 
+    // A script run with a screenshot ends with the script; a plain one after --after seconds.
+    auto pictureDue = [&](double played) {
+        if (!command.ScreenshotFile) {
+            return false;
+        }
+        return script != nullptr
+                   ? script->Finished()
+                   : played >=
+                         command.ScreenshotAfterSeconds.value_or(CommandLine::DefaultScreenshotAfterSeconds);
+    };
+    auto finish = [&](int status) {
+        engine.NotifyApplicationQuit();
+        engine::AudioDevice::Close();
+        if (script != nullptr && script->Failed()) {
+            std::fprintf(stderr, "%s\n", script->Failure().c_str());
+            return 1;
+        }
+        return status;
+    };
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double played = 0.0;
     while (window.PumpEvents()) {
+        if (script != nullptr) {
+            script->BeforeFrame(engine.Clock().RealtimeSinceStartup);
+            if (script->Failed() || (script->QuitAsked() && !command.ScreenshotFile)) {
+                return finish(0);
+            }
+        }
         auto now = Clock::now();
         double frameSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
         engine.Step(frameSeconds);
         played += frameSeconds;
-        if (command.ScreenshotFile && played >= command.ScreenshotAfterSeconds) {
-            // The back buffer holds the frame just drawn.
-            bool saved = window.SaveScreenshot(*command.ScreenshotFile);
-            engine.NotifyApplicationQuit();
-            engine::AudioDevice::Close();
-            return saved ? 0 : 1;
+        // The back buffer holds the frame just drawn.
+        if (script != nullptr && script->WantedShot()) {
+            script->ShotTaken(window.SaveScreenshot(*script->WantedShot()));
+        }
+        if (pictureDue(played)) {
+            return finish(window.SaveScreenshot(*command.ScreenshotFile) ? 0 : 1);
         }
         window.Present();
         if (int fps = engine::Application::Options().TargetFrameRate; fps > 0) {
             std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
         }
     }
+    if (script != nullptr) {
+        script->Stop("the window was closed before the script ended");
+    }
     engine::AudioDevice::Close();
+    if (script != nullptr && script->Failed()) {
+        std::fprintf(stderr, "%s\n", script->Failure().c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -137,5 +181,21 @@ int main(int argc, char** argv) {
     }
     engine::SetSystemLanguageOverride(command->Language);
     ApplySettingOverrides(*command);
-    return command->Headless ? RunHeadless(*command) : RunWindow(*command);
+    std::optional<ScriptRunner> script;
+    if (command->PlayFile) {
+        playscript::Error mistake;
+        auto loaded = playscript::Load(*command->PlayFile, mistake);
+        if (!loaded) {
+            std::string where =
+                *command->PlayFile + (mistake.Line > 0 ? ":" + std::to_string(mistake.Line) : "");
+            std::fprintf(stderr, "%s: %s\n", where.c_str(), mistake.Reason.c_str());
+            return 2;
+        }
+        ScriptRunner::Options options;
+        options.ShotFolder = command->ShotFolder.value_or("");
+        options.CanShoot = !command->Headless;
+        script.emplace(std::move(*loaded), *command->PlayFile, std::move(options));
+    }
+    ScriptRunner* runner = script ? &*script : nullptr;
+    return command->Headless ? RunHeadless(*command, runner) : RunWindow(*command, runner);
 }

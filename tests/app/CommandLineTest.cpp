@@ -29,8 +29,19 @@ TEST(CommandLine, ReadsEveryOption) {
     auto screenshot = Parse({"--screenshot", "shot.png", "--after", "1.5"});
     ASSERT_TRUE(screenshot);
     EXPECT_EQ(screenshot->ScreenshotFile, "shot.png");
-    EXPECT_DOUBLE_EQ(screenshot->ScreenshotAfterSeconds, 1.5);
+    EXPECT_EQ(screenshot->ScreenshotAfterSeconds, 1.5);
     EXPECT_TRUE(Parse({})->ScreenshotFile == std::nullopt);
+
+    // A play script runs headless until it ends, or in a window with its pictures in a folder.
+    auto headless = Parse({"--headless", "--play", "flow.txt"});
+    ASSERT_TRUE(headless);
+    EXPECT_EQ(headless->PlayFile, "flow.txt");
+    EXPECT_FALSE(headless->SimulateSeconds);
+    auto window =
+        Parse({"--play", "flow.txt", "--shots", "pictures", "--screenshot", "end.png", "--skip-tutorial"});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ShotFolder, "pictures");
+    EXPECT_TRUE(window->SkipTutorial);
 }
 
 TEST(CommandLine, RejectsMistakesWithAReason) {
@@ -44,6 +55,10 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
         {"--speed", "0"},
         {"--report", "xml"},
         {"--fly"},
+        {"--play"},                                             // missing value
+        {"--play", "a.txt", "--after", "3"},                    // the picture comes at the script's end
+        {"--shots", "pictures"},                                // only for a script's shot lines
+        {"--headless", "--play", "a.txt", "--screenshot", "x"}, // no window to draw
     };
     for (const auto& arguments : mistakes) {
         std::string error;
@@ -66,8 +81,9 @@ TEST(CommandLine, DurationsTakeSecondsMinutesAndHours) {
 }
 
 TEST(CommandLine, HelpListsEveryOption) {
-    for (const char* option : {"--data-dir", "--language", "--seed", "--headless", "--simulate", "--speed",
-                               "--skip-tutorial", "--report", "--screenshot", "--after", "--help"}) {
+    for (const char* option :
+         {"--data-dir", "--language", "--seed", "--headless", "--simulate", "--speed", "--skip-tutorial",
+          "--report", "--screenshot", "--after", "--play", "--shots", "--help"}) {
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
     }
 }
