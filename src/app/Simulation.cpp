@@ -38,13 +38,6 @@ int PartsBuilt(const RecordSaveData& save) {
     return built;
 }
 
-void MarkTutorialDone(GlobalData& data) {
-    data.RecordSave.Data().GuideState = 1;
-    data.LocalSave.SetGuideIndex(0, false);
-    data.RecordSave.Save();
-    data.LocalSave.Save();
-}
-
 } // namespace
 
 std::optional<double> ParseDuration(std::string_view text) {
@@ -82,7 +75,7 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     GlobalObject::OnStartup();
     GlobalData& data = GlobalData::Instance();
     if (options.SkipTutorial) {
-        MarkTutorialDone(data);
+        GlobalData::SkipGuide();
     }
     // Nobody is there to accept a consent screen: go straight to the airport.
     engine.LoadScene(std::string(Scenes::GameScene));

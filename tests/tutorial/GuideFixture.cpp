@@ -1,0 +1,96 @@
+#include "tutorial/GuideFixture.h"
+
+#include "core/GlobalData.h"
+#include "engine/Input.h"
+#include "engine/Prefab.h"
+#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "screens/Scenes.h"
+
+namespace tutorialtest {
+
+namespace {
+constexpr std::string_view PanelPath = "Canvas/GuideLayer/UIGuidePanel";
+constexpr double Frame = 1.0 / 60.0;
+} // namespace
+
+GuideFixture::GuideFixture() {
+    engine::ui::Screen::SetSize({1080, 1920});
+    StartUp();
+    m_Engine.LoadScene(std::string(Scenes::GameScene));
+    engine::Prefab::Instantiate("Scenes/GameScene");
+    // The screen opens the panel in its first frame; the panel starts in the next.
+    Play(2 * Frame);
+}
+
+GuideFixture::~GuideFixture() {
+    engine::Input::Reset();
+}
+
+UIGuidePanel* GuideFixture::Panel() {
+    engine::GameObject* panel = engine::GameObject::Find(PanelPath);
+    return panel != nullptr ? panel->GetComponent<UIGuidePanel>() : nullptr;
+}
+
+std::int32_t GuideFixture::GuideIndex() {
+    return GlobalData::Instance().LocalSave.GetGuideIndex();
+}
+
+std::int32_t GuideFixture::Kind() {
+    const UIGuidePanel* panel = Panel();
+    return panel != nullptr && panel->Step() != nullptr ? panel->Step()->CameraPos : -100;
+}
+
+void GuideFixture::Tap(glm::vec2 screenPoint) {
+    engine::Input::InjectPointer(engine::PointerAction::Down, screenPoint);
+    Play(Frame);
+    engine::Input::InjectPointer(engine::PointerAction::Up, screenPoint);
+    Play(Frame);
+}
+
+void GuideFixture::TapObject(std::string_view path) {
+    engine::GameObject* object = engine::GameObject::Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    Tap(engine::ui::RectOf(*object).ScreenRect().Center());
+}
+
+void GuideFixture::WaitUntilShown(double seconds) {
+    for (double waited = 0.0; waited < seconds && Panel() != nullptr && !Panel()->IsStepShown();
+         waited += Frame) {
+        Play(Frame);
+    }
+}
+
+void GuideFixture::Answer() {
+    UIGuidePanel* panel = Panel();
+    if (panel == nullptr || !panel->IsStepShown()) {
+        Play(Frame);
+        return;
+    }
+    const std::string catcher = std::string(PanelPath) + "/UpgradeBtn";
+    switch (Kind()) {
+    case 0:
+    case 6:
+        TapObject(std::string(PanelPath) + "/DialogueLayer/Box");
+        TapObject(std::string(PanelPath) + "/DialogueLayer/Box");
+        break;
+    case 1:
+    case 2:
+    case 5:
+        TapObject(catcher);
+        break;
+    default:
+        Play(Frame);
+        break;
+    }
+}
+
+void GuideFixture::PlayTutorial(double seconds) {
+    for (double start = engine::Time::RealtimeSinceStartup();
+         Panel() != nullptr && engine::Time::RealtimeSinceStartup() - start < seconds;) {
+        Answer();
+    }
+}
+
+} // namespace tutorialtest
