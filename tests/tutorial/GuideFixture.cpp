@@ -15,8 +15,11 @@ constexpr std::string_view PanelPath = "Canvas/GuideLayer/UIGuidePanel";
 constexpr double Frame = 1.0 / 60.0;
 } // namespace
 
-GuideFixture::GuideFixture() {
+GuideFixture::GuideFixture(const std::string& dialogueTable) {
     engine::ui::Screen::SetSize({1080, 1920});
+    if (!dialogueTable.empty()) {
+        m_Resources.Write("Config/Config_Dialogue.json", dialogueTable);
+    }
     StartUp();
     m_Engine.LoadScene(std::string(Scenes::GameScene));
     engine::Prefab::Instantiate("Scenes/GameScene");
@@ -73,6 +76,8 @@ void GuideFixture::Answer() {
     case 0:
     case 6:
         TapObject(std::string(PanelPath) + "/DialogueLayer/Box");
+        // A button takes no second tap within its cool-down.
+        Play(0.15);
         TapObject(std::string(PanelPath) + "/DialogueLayer/Box");
         break;
     case 1:

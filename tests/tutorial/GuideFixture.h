@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/ui/UiRuntime.h"
+#include "fleet/TestResourceOverlay.h"
 #include "support/GameTest.h"
 #include "tutorial/UIGuidePanel.h"
 
 #include <glm/vec2.hpp>
+#include <string>
 #include <string_view>
 
 namespace tutorialtest {
@@ -13,7 +15,8 @@ namespace tutorialtest {
 // go through the input as a finger's would, so they reach whatever is on top at that point.
 class GuideFixture : public testsupport::GameTest {
 protected:
-    GuideFixture();
+    // `dialogueTable`: a step table to play instead of the shipped one.
+    explicit GuideFixture(const std::string& dialogueTable = {});
     ~GuideFixture() override;
 
     static UIGuidePanel* Panel();
@@ -32,6 +35,7 @@ protected:
     // Answers steps until the tutorial closes or `seconds` of play have passed.
     void PlayTutorial(double seconds);
 
+    fleettest::ResourceOverlay m_Resources;
     engine::ui::UiRuntime m_Runtime{m_Engine};
 };
 
