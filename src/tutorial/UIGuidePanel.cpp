@@ -304,9 +304,7 @@ void UIGuidePanel::PointAtUiObject(bool withCatcher) {
     const engine::ui::Rect screenRect = rect->ScreenRect();
     const glm::vec2 centre = screenRect.Center();
     const float scale = CanvasScale();
-    if (m_LightTips != nullptr) {
-        engine::ui::RectOf(*m_LightTips).SetScreenPosition(centre);
-    }
+    PlaceRings(centre);
     Show(m_LightTips, true);
     if (withCatcher) {
         PlaceCatcher(centre, screenRect.Size / scale);
@@ -322,10 +320,21 @@ void UIGuidePanel::PointAtUiObject(bool withCatcher) {
 }
 
 void UIGuidePanel::PointAtScreenPoint(glm::vec2 screenPoint) {
+    PlaceRings(screenPoint);
+    PlaceCatcher(screenPoint, glm::vec2(CatcherSize));
+}
+
+void UIGuidePanel::PlaceRings(glm::vec2 screenPoint) {
     if (m_LightTips != nullptr) {
         engine::ui::RectOf(*m_LightTips).SetScreenPosition(screenPoint);
     }
-    PlaceCatcher(screenPoint, glm::vec2(CatcherSize));
+    if (m_ClickTips != nullptr) {
+        // The hand hangs below the target, or above it near the bottom edge, so it stays on screen.
+        engine::ui::RectTransform& hand = engine::ui::RectOf(*m_ClickTips);
+        const glm::vec2 offset = hand.AnchoredPosition();
+        const bool nearBottom = screenPoint.y < static_cast<float>(engine::ui::Screen::Size().y) * 0.15f;
+        hand.SetAnchoredPosition({offset.x, (nearBottom ? 1.0f : -1.0f) * std::abs(offset.y)});
+    }
 }
 
 void UIGuidePanel::PlaceCatcher(glm::vec2 screenPoint, glm::vec2 size) {

@@ -79,6 +79,7 @@ private:
     void ShowOverlay(float alpha, float holeRadius);
     void PointAtUiObject(bool withCatcher);
     void PointAtScreenPoint(glm::vec2 screenPoint);
+    void PlaceRings(glm::vec2 screenPoint);
     void PlaceCatcher(glm::vec2 screenPoint, glm::vec2 size);
     void FlyCamera(const glm::vec3& point, bool arriveCallsBack);
     void HideTargets();

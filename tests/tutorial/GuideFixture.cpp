@@ -13,13 +13,29 @@ namespace tutorialtest {
 namespace {
 constexpr std::string_view PanelPath = "Canvas/GuideLayer/UIGuidePanel";
 constexpr double Frame = 1.0 / 60.0;
+
+// The airport's renderer joins the engine before the canvases' does, so it draws first.
+std::unique_ptr<GuideFixture::Drawn> DrawnUnderTheCanvases(std::unique_ptr<GuideFixture::Drawn> drawn,
+                                                           engine::Engine& engine) {
+    engine.AddSystem(engine::FrameSystem::Phase::Render, &drawn->Scene);
+    return drawn;
+}
 } // namespace
 
+GuideFixture::GuideFixture(std::unique_ptr<Drawn> drawn)
+    : m_Drawn(DrawnUnderTheCanvases(std::move(drawn), m_Engine)) {
+    Begin();
+}
+
 GuideFixture::GuideFixture(const std::string& dialogueTable) {
-    engine::ui::Screen::SetSize({1080, 1920});
     if (!dialogueTable.empty()) {
         m_Resources.Write("Config/Config_Dialogue.json", dialogueTable);
     }
+    Begin();
+}
+
+void GuideFixture::Begin() {
+    engine::ui::Screen::SetSize({1080, 1920});
     StartUp();
     m_Engine.LoadScene(std::string(Scenes::GameScene));
     engine::Prefab::Instantiate("Scenes/GameScene");
@@ -29,6 +45,9 @@ GuideFixture::GuideFixture(const std::string& dialogueTable) {
 
 GuideFixture::~GuideFixture() {
     engine::Input::Reset();
+    if (m_Drawn != nullptr) {
+        m_Engine.RemoveSystem(&m_Drawn->Scene);
+    }
 }
 
 UIGuidePanel* GuideFixture::Panel() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiRuntime.h"
 #include "fleet/TestResourceOverlay.h"
 #include "support/GameTest.h"
 #include "tutorial/UIGuidePanel.h"
 
 #include <glm/vec2.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,11 +17,21 @@ namespace tutorialtest {
 // A new game on the shipped airport: the game screen opens the tutorial at its first step. Taps
 // go through the input as a finger's would, so they reach whatever is on top at that point.
 class GuideFixture : public testsupport::GameTest {
+public:
+    // Drawn in a real (offscreen) window: the airport and the canvases over it.
+    struct Drawn {
+        engine::Window Window;
+        engine::render::Renderer Scene;
+        bool Opened = false;
+    };
+
 protected:
     // `dialogueTable`: a step table to play instead of the shipped one.
     explicit GuideFixture(const std::string& dialogueTable = {});
+    explicit GuideFixture(std::unique_ptr<Drawn> drawn);
     ~GuideFixture() override;
 
+    void Begin();
     static UIGuidePanel* Panel();
     static std::int32_t GuideIndex();
     // The kind of the step being played, or -100 when no step plays.
@@ -36,6 +49,8 @@ protected:
     void PlayTutorial(double seconds);
 
     fleettest::ResourceOverlay m_Resources;
+    // Before the canvases, so the airport is drawn under them.
+    std::unique_ptr<Drawn> m_Drawn;
     engine::ui::UiRuntime m_Runtime{m_Engine};
 };
 
