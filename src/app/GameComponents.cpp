@@ -6,6 +6,7 @@
 #include "passengers/ArrivalComponents.h"
 #include "passengers/PassengerComponents.h"
 #include "screens/hud/HudComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/UIComponents.h"
 #include "upgrade/UpgradeComponents.h"
 
@@ -18,4 +19,5 @@ void RegisterGameComponents() {
     arrivals::RegisterArrivalComponents();
     RegisterFleetComponents();
     RegisterUpgradeComponents();
+    RegisterTutorialComponents();
 }

@@ -31,8 +31,6 @@ engine::Json Amount(const RecordSaveData& save, GameDefine::GameProp id) {
     return engine::ToJson(PropAmount(save, id));
 }
 
-} // namespace
-
 // The moment a seeded run starts at when the save does not say when the player left.
 const engine::Ticks RepeatableStart = engine::FromCivil({2025, 1, 1, 9, 0, 0});
 
@@ -57,12 +55,7 @@ engine::Ticks StartMoment(const SimulationOptions& options) {
     return left > 0 ? left : RepeatableStart;
 }
 
-void MarkTutorialDone(GlobalData& data) {
-    data.RecordSave.Data().GuideState = 1;
-    data.LocalSave.SetGuideIndex(0, false);
-    data.RecordSave.Save();
-    data.LocalSave.Save();
-}
+} // namespace
 
 std::optional<double> ParseDuration(std::string_view text) {
     if (text.empty()) {
@@ -108,7 +101,7 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     GlobalObject::OnStartup();
     GlobalData& data = GlobalData::Instance();
     if (options.SkipTutorial) {
-        MarkTutorialDone(data);
+        GlobalData::SkipGuide();
     }
     ScriptRunner* script = options.Script;
     std::optional<engine::ui::UiRuntime> ui;

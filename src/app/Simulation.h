@@ -38,9 +38,6 @@ struct SimulationReport {
 // Parses "90s", "10m", "2h" (a bare number is seconds); nullopt for anything else.
 std::optional<double> ParseDuration(std::string_view text);
 
-// The debug tools' shortcut past the tutorial: marks it done in both saves.
-void MarkTutorialDone(GlobalData& data);
-
 // Starts the game in `engine` (start-up, game scene), simulates, saves as on quit and reports.
 // The device clock moves with the simulated frames (countdowns run on simulated time) and is put
 // back afterwards. Without a seed it starts at the current time; with one, at the moment the save

@@ -102,7 +102,7 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
     RegisterGameComponents();
     GlobalObject::OnStartup();
     if (command.SkipTutorial) {
-        MarkTutorialDone(GlobalData::Instance());
+        GlobalData::SkipGuide();
     }
     engine.LoadScene(std::string(Scenes::StartScene));
 

@@ -72,12 +72,14 @@ void CameraController::Awake() {
     EventManager::Add(GameDefine::CameraMoveShowEvent, this, &CameraController::OnCameraMoveShow);
     EventManager::Add(GameDefine::CameraMoveResetEvent, this, &CameraController::OnCameraMoveReset);
     EventManager::Add(GameDefine::CameraMoveToEvent, this, &CameraController::OnCameraMoveTo);
+    EventManager::Add(GameDefine::CameraFollowEvent, this, &CameraController::OnCameraFollow);
 }
 
 void CameraController::OnDestroy() {
     EventManager::Remove(GameDefine::CameraMoveShowEvent, this, &CameraController::OnCameraMoveShow);
     EventManager::Remove(GameDefine::CameraMoveResetEvent, this, &CameraController::OnCameraMoveReset);
     EventManager::Remove(GameDefine::CameraMoveToEvent, this, &CameraController::OnCameraMoveTo);
+    EventManager::Remove(GameDefine::CameraFollowEvent, this, &CameraController::OnCameraFollow);
     if (m_VirtualCamera != nullptr && !m_VirtualCamera->IsDestroyed()) {
         m_VirtualCamera->SetRig(nullptr);
     }
@@ -255,8 +257,13 @@ void CameraController::OnCameraMoveShow(const std::any& arg) {
 
 void CameraController::OnCameraMoveTo(const std::any& arg) {
     if (const auto* move = std::any_cast<CameraMoveToData>(&arg)) {
-        MoveTo(move->Point, move->Screen, move->Time, {});
+        MoveTo(move->Point, move->Screen, move->Time, move->Arrived);
     }
+}
+
+void CameraController::OnCameraFollow(const std::any& arg) {
+    const auto* target = std::any_cast<engine::GameObject*>(&arg);
+    SetFollow(target != nullptr ? *target : nullptr);
 }
 
 void CameraController::OnCameraMoveReset(const std::any& arg) {

@@ -83,6 +83,7 @@ public:
     void OnCameraMoveShow(const std::any& arg);
     void OnCameraMoveReset(const std::any& arg);
     void OnCameraMoveTo(const std::any& arg);
+    void OnCameraFollow(const std::any& arg);
 
 private:
     void SetSoltZone(int value);

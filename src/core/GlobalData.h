@@ -76,6 +76,10 @@ public:
 
     // New game, daily reset and the free-chest countdown, run by Init in this order.
     static void InitRecordData();
+    // Ends the tutorial without playing it: the airport gets every part the tutorial has the player
+    // build (so passengers arrive and pay), the progress save marks the tutorial done and the
+    // device save's step goes back to 0. Both saves are written.
+    static void SkipGuide();
     static void NewDay();
     static void InitShopTimer();
 

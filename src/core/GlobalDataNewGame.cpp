@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -43,6 +44,17 @@ constexpr std::array<std::array<std::int32_t, 3>, 9> StarterParts{{
     {10, 1, 0},
 }};
 
+// The level a new airport gives a part.
+std::int32_t StartingLevel(const GuideConfigData::AirportPart& part) {
+    const bool starter = std::any_of(StarterParts.begin(), StarterParts.end(), [&](const auto& starterPart) {
+        return starterPart == std::array<std::int32_t, 3>{part.Module, part.Id, part.Index};
+    });
+    return starter ? 1 : 0;
+}
+
+// A step that has the player tap a facility part, which the next steps then build or raise.
+constexpr std::int32_t GuideTapPartStep = 1;
+
 bool SameDate(engine::Ticks a, engine::Ticks b) {
     engine::CivilTime first = engine::ToCivil(a);
     engine::CivilTime second = engine::ToCivil(b);
@@ -71,6 +83,35 @@ void GlobalData::InitRecordData() {
     InitTask();
     record.SetFirstLandState(true);
     data.AdjustSave.OpenDay();
+}
+
+void GlobalData::SkipGuide() {
+    GlobalData& data = Instance();
+    // The parts of the first tutorial (up to its end marker), each one level above a new airport's,
+    // raised by the same rule as the upgrade panel's button.
+    for (const GuideConfigData::GuideAttr& step : data.GuideConfig.GetData()) {
+        if (step.CameraPos < 0) {
+            break;
+        }
+        if (step.CameraPos != GuideTapPartStep) {
+            continue;
+        }
+        const GuideConfigData::AirportPart& part = step.PartData;
+        if (data.RecordSave.GetUpgradeLevel(part.Module, part.Id, part.Index) > StartingLevel(part)) {
+            continue;
+        }
+        UpgradedChangeData(part.Module, part.Id, part.Index);
+        AirportUpgrade upgraded;
+        upgraded.Module = static_cast<AirportModule>(part.Module);
+        upgraded.Id = part.Id;
+        upgraded.Index = part.Index;
+        EventManager::Send(GameDefine::AirportPartUpgradeEvent, std::any(upgraded));
+    }
+    data.IsGuide = false;
+    data.RecordSave.SetGuideState(1);
+    data.LocalSave.SetGuideIndex(0, false);
+    data.RecordSave.Save();
+    data.LocalSave.Save();
 }
 
 void GlobalData::InitTask() {

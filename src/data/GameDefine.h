@@ -111,6 +111,8 @@ inline constexpr std::string_view ClickRoomPartEvent = "ClickRoomPart";
 inline constexpr std::string_view CameraMoveShowEvent = "CameraMoveShow";
 inline constexpr std::string_view CameraMoveResetEvent = "CameraMoveReset";
 inline constexpr std::string_view CameraMoveToEvent = "CameraMoveTo";
+// Argument: the scene object to keep in view, or none (a null object) to stop following.
+inline constexpr std::string_view CameraFollowEvent = "CameraFollow";
 inline constexpr std::string_view OpenUpgradeUiEvent = "OpenUpGradeUi";
 inline constexpr std::string_view CloseUpgradeUIEvent = "CloseUpgradeUIEvent";
 inline constexpr std::string_view AirportPartUpgradeEvent = "AirportPartUpgrade";

@@ -70,6 +70,8 @@ public:
     std::int32_t GetCameraPos(std::int32_t index) const;
     // The step's dialogue; a single space when there is no such step.
     std::string GetDialogue(std::int32_t index) const;
+    // Every step in table order.
+    const std::vector<GuideAttr>& GetData() const { return m_List; }
 
 private:
     std::vector<GuideAttr> m_List;

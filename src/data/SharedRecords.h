@@ -4,6 +4,7 @@
 #include "engine/DecimalJson.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <tuple>
 
@@ -91,11 +92,12 @@ struct CameraTargetData {
 };
 
 // Argument of "CameraMoveTo": glide the camera's focus to a point, placed at a height of the screen,
-// over a time in seconds.
+// over a time in seconds, then call Arrived (when given; the sender keeps it safe to call).
 struct CameraMoveToData {
     glm::vec3 Point{0.0f};
     float Screen = 0.5f;
     float Time = 1.0f;
+    std::function<void()> Arrived;
 };
 
 // Argument of "ToiletDoorChange": the door and the playback speed of its opening animation.

@@ -80,5 +80,5 @@ void AdditionalBus::MoveCamera() const {
     }
     const float distance = glm::distance(camera->Owner()->Position(), CameraPoint);
     EventManager::Send(GameDefine::CameraMoveToEvent,
-                       CameraMoveToData{CameraPoint, CameraScreen, std::max(1.0f, distance / 100.0f)});
+                       CameraMoveToData{CameraPoint, CameraScreen, std::max(1.0f, distance / 100.0f), {}});
 }

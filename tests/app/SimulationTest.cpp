@@ -42,6 +42,19 @@ TEST_F(Simulation, RunsTheGameSceneAndSavesAsOnQuit) {
     EXPECT_NE(GlobalData::Instance().RecordSave.GetOfflineTime(), 0);
 }
 
+TEST_F(Simulation, ASkippedTutorialStillBringsPassengersWhoAreServedAndPay) {
+    SimulationOptions options;
+    options.Seconds = 600.0;
+    options.SkipTutorial = true;
+    SimulationReport report = RunSimulation(m_Engine, options);
+    EXPECT_GT(report.Values["passengers"]["spawned"].get<int>(), 0);
+    EXPECT_GT(report.Values["served"]["ticket"].get<int>(), 0);
+    EXPECT_GT(report.Values["served"]["check"].get<int>(), 0);
+    EXPECT_GT(report.Values["income"]["hourly"].get<double>(), 0.0);
+    // The bus stop the tutorial has the player build.
+    EXPECT_EQ(GlobalData::Instance().RecordSave.GetUpgradeLevel(7, 1, 0), 1);
+}
+
 namespace {
 
 // A simulation moves the device clock with its frames; a seeded one starts it where the save was

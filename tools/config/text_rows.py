@@ -83,11 +83,11 @@ def language_rows(tables):
 
 def dialogue_rows():
     rows = []
-    for index, s in enumerate(T.STEPS):
+    for index, s in sorted(T.STEPS.items()):
         text = T.LINES[s["line"]] if s["line"] else ("",) * len(COLUMNS)
         validate.check(len(text) == len(COLUMNS), f"tutorial line {s['line']} needs {len(COLUMNS)} columns")
         validate.check((s["kind"] in (0, 6)) == bool(s["line"]), f"tutorial step {index}: dialogue only on dialogue steps")
-        validate.check(s["kind"] != 2 or s["path"], f"tutorial step {index}: a pointing step needs an object path")
+        validate.check(s["kind"] not in (2, 5, 6) or s["path"], f"tutorial step {index}: a pointing step needs an object path")
         module, part, part_index = s["part"]
         x, y, z = s["light"]
         rows.append({
@@ -100,6 +100,16 @@ def dialogue_rows():
             "ObjectPath": s["path"],
             **dict(zip(COLUMNS, text)),
         })
-    for index, kind in ((9, 3), (17, 3), (34, 3), (56, 3), (55, -1), (66, -1)):
-        validate.check(rows[index]["CameraPos"] == kind, f"tutorial step {index} must be of kind {kind}")
+    kinds = {row["Index"]: row["CameraPos"] for row in rows}
+    # The game reports steps 9-16 and moves on by itself after the flights of 17, 26, 34 and 56; the
+    # upgrade panel starts the hints at 56 and 61.
+    for index, kind in ((9, 3), (10, 4), (11, 4), (12, 4), (14, 4), (15, 4), (16, 4), (17, 3), (26, 3), (34, 3), (56, 3)):
+        validate.check(kinds.get(index) == kind, f"tutorial step {index} must be of kind {kind}")
+    validate.check(61 in kinds, "the route hint starts at step 61")
+    # Each sequence runs without a gap from its first step to its end marker.
+    for first in (0, 56):
+        index = first
+        while kinds.get(index, -1) >= 0:
+            index += 1
+        validate.check(kinds.get(index) == -1, f"the steps from {first} must run on to an end marker")
     return rows

@@ -1,29 +1,28 @@
 """The guided tutorial's steps (Config_Dialogue).
 
 Step kinds (CameraPos): 0 dialogue, 1 tap catcher that selects `part`, 2 tap on the UI object at
-`path`, 3 camera flight to `light` (steps 9, 17, 34 and 56 move on by themselves when it ends; at 9
-the tutorial bus is called), 4 wait for the game to report, -1 end of a sequence.
+`path`, 3 camera flight to `light` (steps 9, 17, 26, 34 and 56 move on by themselves when it ends; at 9
+the tutorial bus is called), 4 wait for the game to report, 6 a line with the drag hint over the
+UI object at `path`, -1 end of a sequence. Steps 35, 41, 42 and 51 of kind 2 dim the screen around
+their object.
 Steps 9 to 16 follow the first bus: the game reports the bus (9, 10), a passenger at the ticket hall
 (11), the ticket service starting and ending (12, 14) and the check service (15, 16).
-Steps 56 and 61 start the two hints offered later: raise the airport (56-60, running on into the
-route hint) and open route 2 (61-65).
+Step 40 (kind 6) shows the drag hint with a line. Steps 56 and 61 start the two hints offered
+later: raise the airport (56-60, running on into the route hint) and open route 2 (61-63).
 
-World points assume the airport's layout: the square and its bus stop around (-80, 0, 24) (where
-the extra-passenger bus stops too), the waiting hall at (10, 0, 0), the apron with the gate stands
-at (45, 0, -20) and the control tower at (30, 0, 30).
+World points are those of the airport's plan (tools/scene/layout.py and spots.py): the bus stop on
+the curb at (-35, 0, 31), the waiting hall's front with the ticket desks below it on screen at
+(0, 0, 85), the power yard at (46, 0, 62), route 1's gate stand at
+(-45, 0, 151) and the control tower at (-72, 0, 140). Kind 1 places its catcher at a panel position
+(UI units from the screen's centre) where the facility stands on screen at that moment.
 """
 
 UPGRADE_BUTTON = "Canvas/DialogLayer/UIUpgradePanel/Parent/UIUpgradePage/Upgrade/UpgradeBtn"
-UPGRADE_CLOSE = "Canvas/DialogLayer/UIUpgradePanel/Parent/CloseBtn"
-HUD = "Canvas/NormalLayer/UIGamePanel/"
-SHOP_FREE_CHEST = "Canvas/DialogLayer/UIShopPanel/Parent/ScrollView/Viewport/Content/UIShopFreeChest/BuyBtn"
-SHOP_CLOSE = "Canvas/DialogLayer/UIShopPanel/UpBarRight/CloseBtn"
-REVEAL_OK = "Canvas/DialogLayer/UIShopShowPlanePanel/Parent/OkBtn"
-TIMETABLE = "Canvas/DialogLayer/UIPlaneTimeTablePanel/Parent/"
-ROUTES = "Canvas/DialogLayer/UIPlaneLinesPanel/Parent/"
-TASKS_CLOSE = "Canvas/DialogLayer/UITaskPanel/Parent/CloseBtn"
+UPGRADE_CLOSE = "Canvas/DialogLayer/UIUpgradePanel/Parent/Header/CloseBtn"
+HUD_PANEL = "Canvas/NormalLayer/UIGamePanel"
+HUD = HUD_PANEL + "/"
 
-BUS_ROAD, WAITING_HALL, APRON, TOWER = (-80, 0, 24), (10, 0, 0), (45, 0, -20), (30, 0, 30)
+BUS_ROAD, WAITING_HALL, POWER_YARD, APRON, TOWER = (-35, 0, 31), (0, 0, 85), (46, 0, 62), (-45, 0, 151), (-72, 0, 140)
 
 # Lines of dialogue; columns as in texts_game.py.
 LINES = {
@@ -35,21 +34,14 @@ LINES = {
     "follow": ("Let's follow its passengers.", "一起跟着旅客看看吧。", "一起跟著旅客看看吧。", "Suivons ses passagers.", "Folgen wir den Passagieren.", "Seguiamo i suoi passeggeri.", "Vamos seguir os passageiros.", "Sigamos a sus pasajeros.", "旅客について行ってみましょう。", "Проследим за пассажирами.", "Mari ikut penumpangnya.", "Ayo ikuti penumpangnya."),
     "tap_bar": ("The ticket desk is serving. Tap the progress bar to hurry it along!", "售票台正在服务。点击进度条可以加快速度！", "售票台正在服務。點擊進度條可以加快速度！", "Le guichet sert un client. Touchez la barre pour accélérer !", "Der Schalter bedient. Tippe auf den Balken, um es zu beschleunigen!", "Lo sportello sta servendo. Tocca la barra per accelerare!", "O guichê está atendendo. Toque na barra para acelerar!", "La taquilla está atendiendo. ¡Toca la barra para acelerar!", "発券中です。バーをタップすると早くなります！", "Касса обслуживает. Нажмите на полоску, чтобы ускорить!", "Kaunter sedang melayan. Ketik bar untuk mempercepat!", "Loket sedang melayani. Ketuk bilah untuk mempercepat!"),
     "no_seats": ("After security, passengers wait here. But there are no seats yet!", "安检后旅客在这里候机，可是还没有座椅！", "安檢後旅客在這裡候機，可是還沒有座椅！", "Après le contrôle, on attend ici. Mais il n'y a pas encore de sièges !", "Nach der Kontrolle wartet man hier. Aber es gibt noch keine Sitze!", "Dopo i controlli si aspetta qui. Ma non ci sono ancora sedili!", "Depois da segurança, espera-se aqui. Mas ainda não há assentos!", "Tras el control se espera aquí. ¡Pero aún no hay asientos!", "検査のあとはここで待ちます。でもまだ座席がありません！", "После досмотра здесь ждут. Но кресел пока нет!", "Selepas pemeriksaan, penumpang menunggu di sini. Tapi belum ada kerusi!", "Setelah pemeriksaan, penumpang menunggu di sini. Tapi belum ada kursi!"),
-    "seated": ("Seated passengers board their plane when it lands.", "坐下的旅客会在飞机降落后登机。", "坐下的旅客會在飛機降落後登機。", "Les passagers assis embarquent quand leur avion atterrit.", "Sitzende Passagiere steigen ein, wenn ihr Flugzeug landet.", "Chi è seduto si imbarca quando l'aereo atterra.", "Quem está sentado embarca quando o avião pousa.", "Los sentados embarcan cuando aterriza su avión.", "座った旅客は飛行機が着くと搭乗します。", "Сидящие садятся в самолёт, когда он приземлится.", "Penumpang yang duduk menaiki pesawat apabila ia mendarat.", "Penumpang yang duduk naik saat pesawatnya mendarat."),
     "counter": ("A better ticket counter serves travellers faster. Let's upgrade it.", "升级售票柜台，服务更快。来升级吧！", "升級售票櫃台，服務更快。來升級吧！", "Un meilleur guichet sert plus vite. Améliorons-le.", "Ein besserer Schalter arbeitet schneller. Bauen wir ihn aus.", "Uno sportello migliore serve più in fretta. Miglioriamolo.", "Um guichê melhor atende mais rápido. Vamos melhorá-lo.", "Una taquilla mejor atiende más rápido. Mejorémosla.", "カウンターを強化すると早く対応できます。強化しましょう。", "Лучшая касса работает быстрее. Улучшим её.", "Kaunter yang lebih baik melayan lebih pantas. Mari naik taraf.", "Loket yang lebih baik melayani lebih cepat. Ayo tingkatkan."),
     "power": ("Every facility draws power. Let's add a generator to the power plant.", "所有设施都要用电。给发电厂加一台发电机吧。", "所有設施都要用電。給發電廠加一台發電機吧。", "Chaque bâtiment consomme de l'électricité. Ajoutons un générateur.", "Jede Anlage braucht Strom. Bauen wir einen Generator.", "Ogni struttura usa energia. Aggiungiamo un generatore.", "Toda instalação usa energia. Vamos adicionar um gerador.", "Todo consume energía. Añadamos un generador.", "施設は電力を使います。発電機を増やしましょう。", "Всем объектам нужна энергия. Добавим генератор.", "Setiap kemudahan guna elektrik. Mari tambah penjana.", "Setiap fasilitas butuh listrik. Ayo tambah generator."),
     "hourly": ("Every game hour the airport pays you its hourly income.", "每个游戏小时，机场都会支付每小时收入。", "每個遊戲小時，機場都會支付每小時收入。", "Chaque heure de jeu, l'aéroport vous verse son revenu horaire.", "Jede Spielstunde zahlt dir der Flughafen seine Stundeneinnahmen.", "Ogni ora di gioco l'aeroporto ti paga le entrate orarie.", "A cada hora de jogo, o aeroporto paga sua renda por hora.", "Cada hora de juego el aeropuerto te paga sus ingresos.", "ゲーム内の1時間ごとに毎時収入が入ります。", "Каждый игровой час аэропорт платит вам доход.", "Setiap jam permainan, lapangan terbang membayar pendapatan sejam.", "Setiap jam permainan, bandara membayar pendapatan per jam."),
     "planes": ("But planes bring the big money: they pay for every ticket.", "不过大钱还得靠飞机：每张机票都是收入。", "不過大錢還得靠飛機：每張機票都是收入。", "Mais ce sont les avions qui rapportent gros : chaque billet paie.", "Das große Geld bringen aber Flugzeuge: Jedes Ticket zahlt.", "Ma i soldi veri arrivano dagli aerei: ogni biglietto paga.", "Mas o dinheiro grande vem dos aviões: cada bilhete paga.", "Pero el dinero de verdad llega con los aviones.", "でも大きく稼ぐのは飛行機。航空券ごとに収入です。", "Но главные деньги приносят самолёты — за каждый билет.", "Tetapi wang besar datang daripada pesawat: setiap tiket dibayar.", "Tapi uang besar datang dari pesawat: setiap tiket dibayar."),
-    "apron": ("Planes park here at the gate stands.", "飞机就停在这些停机位上。", "飛機就停在這些停機位上。", "Les avions se garent ici, aux postes.", "Hier parken die Flugzeuge.", "Gli aerei sostano qui, alle piazzole.", "Os aviões param aqui.", "Los aviones aparcan aquí.", "飛行機はここの駐機スポットに停まります。", "Самолёты стоят здесь, на стоянках.", "Pesawat diletakkan di petak ini.", "Pesawat parkir di sini."),
-    "first_plane": ("Your first plane! Green, blue and purple planes earn more and more.", "你的第一架飞机！绿、蓝、紫色飞机赚得越来越多。", "你的第一架飛機！綠、藍、紫色飛機賺得越來越多。", "Votre premier avion ! Vert, bleu, violet : ils rapportent de plus en plus.", "Dein erstes Flugzeug! Grün, Blau, Lila: Sie verdienen immer mehr.", "Il tuo primo aereo! Verde, blu, viola: rendono sempre di più.", "Seu primeiro avião! Verde, azul e roxo rendem cada vez mais.", "¡Tu primer avión! Verde, azul y morado ganan cada vez más.", "初めての飛行機！緑・青・紫の順に稼ぎが増えます。", "Ваш первый самолёт! Зелёные, синие, фиолетовые — всё доходнее.", "Pesawat pertama anda! Hijau, biru dan ungu semakin menguntungkan.", "Pesawat pertamamu! Hijau, biru, dan ungu makin menguntungkan."),
-    "timetable": ("Now give it a slot in the timetable.", "现在把它排进航班表。", "現在把它排進航班表。", "Donnons-lui maintenant un créneau horaire.", "Jetzt bekommt es einen Platz im Flugplan.", "Ora assegnagli un orario.", "Agora coloque-o no quadro de horários.", "Ahora dale un horario.", "時刻表に入れてあげましょう。", "Теперь поставим его в расписание.", "Sekarang beri ia slot dalam jadual.", "Sekarang beri slot di jadwal."),
-    "slot_done": ("Done! It lands at 01:00 and pays its tickets on take-off.", "搞定！它将在01:00降落，起飞时支付票款。", "搞定！它將在01:00降落，起飛時支付票款。", "C'est fait ! Il atterrit à 01:00 et paie au décollage.", "Fertig! Es landet um 01:00 und zahlt beim Start.", "Fatto! Atterra alle 01:00 e paga al decollo.", "Pronto! Ele pousa às 01:00 e paga ao decolar.", "¡Listo! Aterriza a las 01:00 y paga al despegar.", "完了！01:00に着陸し、離陸時に運賃が入ります。", "Готово! Он прилетит в 01:00 и заплатит при взлёте.", "Siap! Ia mendarat pada 01:00 dan membayar semasa berlepas.", "Beres! Mendarat pukul 01:00 dan membayar saat lepas landas."),
     "routes": ("New routes open as your airport grade grows.", "机场等级提升后，会开放新航线。", "機場等級提升後，會開放新航線。", "De nouvelles routes s'ouvrent avec le niveau de l'aéroport.", "Mit der Flughafenstufe öffnen sich neue Routen.", "Nuove rotte si aprono col grado dell'aeroporto.", "Novas rotas abrem com o nível do aeroporto.", "Se abren rutas nuevas al subir el nivel del aeropuerto.", "空港ランクが上がると新しい路線が開きます。", "С ростом ранга открываются новые маршруты.", "Laluan baharu dibuka apabila gred lapangan terbang naik.", "Rute baru terbuka seiring naiknya tingkat bandara."),
-    "mastery": ("A plane whose specialty matches its route earns double!", "飞机专长与航线匹配时，收益翻倍！", "飛機專長與航線匹配時，收益翻倍！", "Un avion dont la spécialité correspond à sa route gagne double !", "Passt die Spezialität zur Route, verdient das Flugzeug doppelt!", "Se la specialità coincide con la rotta, l'aereo guadagna il doppio!", "Se a especialidade combina com a rota, o avião ganha o dobro!", "¡Si la especialidad coincide con la ruta, gana el doble!", "特性が路線と合う飛行機は2倍稼ぎます！", "Самолёт с подходящей специализацией зарабатывает вдвое!", "Pesawat yang kepakarannya sepadan dengan laluan meraih dua kali ganda!", "Pesawat yang keahliannya cocok dengan rute meraih dua kali lipat!"),
-    "tasks": ("Tasks reward you with gems, keys and gold.", "完成任务可以获得宝石、钥匙和金币。", "完成任務可以獲得寶石、鑰匙和金幣。", "Les missions rapportent gemmes, clés et or.", "Aufgaben belohnen dich mit Edelsteinen, Schlüsseln und Gold.", "Le missioni danno gemme, chiavi e oro.", "Missões dão gemas, chaves e ouro.", "Las misiones dan gemas, llaves y oro.", "タスクでジェム・鍵・ゴールドがもらえます。", "Задания приносят самоцветы, ключи и золото.", "Tugasan memberi permata, kunci dan emas.", "Tugas memberi permata, kunci, dan emas."),
-    "keys": ("Keys open plane chests in the shop.", "钥匙可以在商店里打开飞机宝箱。", "鑰匙可以在商店裡打開飛機寶箱。", "Les clés ouvrent les coffres d'avions de la boutique.", "Schlüssel öffnen Flugzeugtruhen im Shop.", "Le chiavi aprono le casse aerei nel negozio.", "Chaves abrem baús de aviões na loja.", "Las llaves abren cofres de aviones en la tienda.", "鍵でショップの飛行機ボックスを開けられます。", "Ключи открывают сундуки с самолётами.", "Kunci membuka peti pesawat di kedai.", "Kunci membuka peti pesawat di toko."),
-    "look": ("Let's take a look at your tasks.", "来看看你的任务吧。", "來看看你的任務吧。", "Jetons un œil à vos missions.", "Sehen wir uns deine Aufgaben an.", "Diamo un'occhiata alle missioni.", "Vamos ver suas missões.", "Echemos un vistazo a tus misiones.", "タスクを見てみましょう。", "Посмотрим на задания.", "Mari lihat tugasan anda.", "Ayo lihat tugasmu."),
-    "claim": ("Finished tasks can be claimed here.", "完成的任务在这里领取奖励。", "完成的任務在這裡領取獎勵。", "Les missions terminées se récupèrent ici.", "Erledigte Aufgaben holst du hier ab.", "Le missioni completate si riscuotono qui.", "Missões concluídas são resgatadas aqui.", "Las misiones completadas se reclaman aquí.", "達成したタスクはここで受け取れます。", "Награды за задания забирайте здесь.", "Tugasan yang siap boleh dituntut di sini.", "Tugas yang selesai bisa diklaim di sini."),
+    "clock": ("Planes land on the hour. This clock shows the airport's time.", "飞机整点降落。这个时钟显示机场时间。", "飛機整點降落。這個時鐘顯示機場時間。", "Les avions atterrissent à l'heure pile. Cette horloge donne l'heure de l'aéroport.", "Flugzeuge landen zur vollen Stunde. Diese Uhr zeigt die Flughafenzeit.", "Gli aerei atterrano allo scoccare dell'ora. Quest'orologio segna l'ora dell'aeroporto.", "Os aviões pousam na hora cheia. Este relógio mostra a hora do aeroporto.", "Los aviones aterrizan a la hora en punto. Este reloj marca la hora del aeropuerto.", "飛行機は毎正時に着陸します。この時計が空港の時刻です。", "Самолёты садятся ровно в начале часа. Эти часы показывают время аэропорта.", "Pesawat mendarat tepat pada jam. Jam ini menunjukkan waktu lapangan terbang.", "Pesawat mendarat tepat di awal jam. Jam ini menunjukkan waktu bandara."),
+    "grade": ("Every build raises your airport grade, shown here.", "每次建设都会提升机场等级，显示在这里。", "每次建設都會提升機場等級，顯示在這裡。", "Chaque construction augmente le niveau de l'aéroport, affiché ici.", "Jeder Ausbau hebt deine Flughafenstufe, die hier steht.", "Ogni costruzione alza il grado dell'aeroporto, mostrato qui.", "Cada construção aumenta o nível do aeroporto, mostrado aqui.", "Cada obra sube el nivel del aeropuerto, que ves aquí.", "建設するたびに空港ランクが上がります。ここに表示されます。", "Каждая постройка повышает ранг аэропорта — он показан здесь.", "Setiap binaan menaikkan gred lapangan terbang, ditunjukkan di sini.", "Setiap bangunan menaikkan tingkat bandara, terlihat di sini."),
+    "drag": ("Drag to look around your airport, and tap a building to improve it.", "拖动屏幕查看机场，点击建筑即可升级。", "拖動螢幕查看機場，點擊建築即可升級。", "Faites glisser pour explorer l'aéroport et touchez un bâtiment pour l'améliorer.", "Ziehe, um dich umzusehen, und tippe ein Gebäude an, um es auszubauen.", "Trascina per guardarti intorno e tocca un edificio per migliorarlo.", "Arraste para explorar o aeroporto e toque num prédio para melhorá-lo.", "Arrastra para recorrer el aeropuerto y toca un edificio para mejorarlo.", "ドラッグで空港を見渡し、建物をタップして強化しましょう。", "Проведите пальцем, чтобы осмотреться, и нажмите на здание, чтобы улучшить его.", "Seret untuk meninjau lapangan terbang, dan ketik bangunan untuk menaik tarafnya.", "Geser untuk melihat bandara, lalu ketuk bangunan untuk meningkatkannya."),
     "goodbye": ("That's it, Director! Build, fly and grow your airport!", "就是这样，主管！建设、飞行，让机场不断壮大吧！", "就是這樣，主管！建設、飛行，讓機場不斷壯大吧！", "C'est parti, directeur ! Construisez, volez, grandissez !", "Das war's! Baue, fliege und lass deinen Flughafen wachsen!", "Ecco fatto, direttore! Costruisci, vola e cresci!", "É isso, diretor! Construa, voe e faça o aeroporto crescer!", "¡Eso es todo, director! ¡Construye, vuela y crece!", "以上です、空港長！建てて、飛ばして、空港を育てましょう！", "Вот и всё, директор! Стройте, летайте, растите!", "Itu sahaja, Pengarah! Bina, terbang dan kembangkan lapangan terbang!", "Sudah, Direktur! Bangun, terbangkan, dan kembangkan bandaramu!"),
     "tower": ("Your airport is ready to grow! Raise the control tower to open a new gate stand.", "机场可以扩建了！升级塔台，开放新的停机位。", "機場可以擴建了！升級塔台，開放新的停機位。", "L'aéroport peut grandir ! Montez la tour pour ouvrir un poste.", "Dein Flughafen kann wachsen! Baue den Tower aus für eine neue Position.", "L'aeroporto può crescere! Migliora la torre per una nuova piazzola.", "O aeroporto pode crescer! Melhore a torre para abrir uma posição.", "¡El aeropuerto puede crecer! Mejora la torre para abrir un puesto.", "空港を広げる時です！管制塔を強化してスポットを増やしましょう。", "Аэропорт готов расти! Улучшите вышку — откроется стоянка.", "Lapangan terbang sedia berkembang! Naik taraf menara untuk petak baharu.", "Bandara siap berkembang! Tingkatkan menara untuk membuka tempat parkir baru."),
     "new_route": ("A new route can open now! Let's unlock it.", "可以开通新航线了！来解锁吧。", "可以開通新航線了！來解鎖吧。", "Une nouvelle route peut ouvrir ! Débloquons-la.", "Eine neue Route ist bereit! Schalten wir sie frei.", "Si può aprire una nuova rotta! Sblocchiamola.", "Uma nova rota pode abrir! Vamos desbloqueá-la.", "¡Ya puede abrirse una ruta nueva! Desbloqueémosla.", "新しい路線を開けます！解放しましょう。", "Можно открыть новый маршрут! Откроем его.", "Laluan baharu boleh dibuka! Mari buka kuncinya.", "Rute baru bisa dibuka! Ayo buka."),
@@ -58,75 +50,61 @@ LINES = {
 
 
 def step(kind, line=None, part=(-1, 0, 0), light=(0, 0, 0), path="", delay=0.3):
+    """`light` is a panel position (UI units from the screen's centre) for kind 1, a world point for 3."""
     return {"kind": kind, "line": line, "part": part, "light": light, "path": path, "delay": delay}
 
 
-STEPS = [
-    step(0, "welcome", delay=0.5),                              # 0
-    step(0, "journey"),                                         # 1
-    step(0, "bus_stop"),                                        # 2
-    step(1, part=(7, 1, 0)),                                    # 3 opens the square on the bus stop
-    step(2, path=UPGRADE_BUTTON, delay=0.8),                    # 4
-    step(0, "bus_built"),                                       # 5
-    step(2, path=UPGRADE_CLOSE),                                # 6
-    step(0, "first_bus", delay=0.8),                            # 7
-    step(0, "follow"),                                          # 8
-    step(3, light=BUS_ROAD),                                    # 9 calls the tutorial bus
-    step(4),                                                    # 10 the bus stops
-    step(4),                                                    # 11 a passenger reaches the ticket hall
-    step(4),                                                    # 12 its ticket service starts
-    step(0, "tap_bar", delay=0.2),                              # 13
-    step(4),                                                    # 14 the ticket service ends
-    step(4),                                                    # 15 the check service starts
-    step(4),                                                    # 16 the check service ends
-    step(3, light=WAITING_HALL),                                # 17
-    step(0, "no_seats"),                                        # 18
-    step(1, part=(8, 1, 0)),                                    # 19 opens the hall on a seat row
-    step(2, path=UPGRADE_BUTTON, delay=0.8),                    # 20
-    step(2, path=UPGRADE_CLOSE),                                # 21
-    step(0, "seated", delay=0.6),                               # 22
-    step(0, "counter"),                                         # 23
-    step(1, part=(6, 1, 2)),                                    # 24 opens the ticket hall on its counter
-    step(2, path=UPGRADE_BUTTON, delay=0.8),                    # 25
-    step(2, path=UPGRADE_CLOSE),                                # 26
-    step(0, "power", delay=0.6),                                # 27
-    step(1, part=(0, 1, 0)),                                    # 28 opens the power plant on a generator
-    step(2, path=UPGRADE_BUTTON, delay=0.8),                    # 29
-    step(2, path=UPGRADE_CLOSE),                                # 30
-    step(0, "hourly", delay=0.6),                               # 31
-    step(0, "planes"),                                          # 32
-    step(0, "apron"),                                           # 33
-    step(3, light=APRON),                                       # 34
-    step(2, path=HUD + "MenuRightUp/ShopBtn"),                  # 35 (dark with a hole)
-    step(2, path=SHOP_FREE_CHEST, delay=1.2),                   # 36
-    step(0, "first_plane", delay=1.5),                          # 37
-    step(2, path=REVEAL_OK),                                    # 38
-    step(2, path=SHOP_CLOSE, delay=0.5),                        # 39
-    step(0, "timetable", delay=1.0),                            # 40
-    step(2, path=HUD + "MenuRightUp/PlaneBtn"),                 # 41 (dark with a hole)
-    step(2, path=TIMETABLE + "TimeTable/Viewport/Content/UITimeTableItem1/PlaneItem1/BarBtn", delay=1.0),  # 42
-    step(2, path=TIMETABLE + "NotPlaneList/Viewport/Content/UINotPlaneItem0", delay=0.8),                  # 43
-    step(0, "slot_done"),                                       # 44
-    step(2, path=TIMETABLE + "CloseBtn"),                       # 45
-    step(0, "routes", delay=0.8),                               # 46
-    step(0, "mastery"),                                         # 47
-    step(0, "tasks"),                                           # 48
-    step(0, "keys"),                                            # 49
-    step(0, "look"),                                            # 50
-    step(2, path=HUD + "LeftUp/TaskBtn"),                       # 51 (dark with a hole)
-    step(0, "claim", delay=1.0),                                # 52
-    step(2, path=TASKS_CLOSE),                                  # 53
-    step(0, "goodbye", delay=0.8),                              # 54
-    step(-1),                                                   # 55 end of the first tutorial
-    step(3, light=TOWER),                                       # 56 hint: raise the airport
-    step(0, "tower"),                                           # 57
-    step(1, part=(10, 0, 0)),                                   # 58
-    step(2, path=UPGRADE_BUTTON, delay=0.8),                    # 59
-    step(2, path=UPGRADE_CLOSE),                                # 60 ... and on into the route hint
-    step(0, "new_route", delay=0.6),                            # 61 hint: open route 2
-    step(2, path=HUD + "MenuRightUp/PlaneLinesBtn"),            # 62
-    step(2, path=ROUTES + "LinesList/Viewport/Content/item2/Lock/LockBtn", delay=1.0),  # 63
-    step(0, "route_open", delay=0.6),                           # 64
-    step(2, path=ROUTES + "CloseBtn"),                          # 65
-    step(-1),                                                   # 66 end of the hints
-]
+STEPS = {
+    0: step(0, "welcome", delay=0.5),
+    1: step(0, "journey"),
+    2: step(0, "bus_stop"),
+    3: step(1, part=(7, 1, 0), light=(-96, -600, 0)),            # opens the square on the bus stop
+    4: step(2, path=UPGRADE_BUTTON, delay=0.8),
+    5: step(0, "bus_built"),
+    6: step(2, path=UPGRADE_CLOSE),
+    7: step(0, "first_bus", delay=0.8),
+    8: step(0, "follow"),
+    9: step(3, light=BUS_ROAD),                         # calls the tutorial bus
+    10: step(4),                                        # the bus stops
+    11: step(4),                                        # a passenger reaches the ticket hall
+    12: step(4),                                        # its ticket service starts
+    13: step(0, "tap_bar", delay=0.2),
+    14: step(4),                                        # the ticket service ends
+    15: step(4),                                        # the check service starts
+    16: step(4),                                        # the check service ends
+    17: step(3, light=WAITING_HALL),
+    18: step(0, "no_seats"),
+    19: step(1, part=(8, 1, 0), light=(-383, 350, 0)),            # opens the hall on a seat row
+    20: step(2, path=UPGRADE_BUTTON, delay=0.8),
+    21: step(2, path=UPGRADE_CLOSE),
+    22: step(0, "counter", delay=0.6),
+    23: step(1, part=(6, 1, 2), light=(0, -524, 0)),      # opens the ticket hall on its counter
+    24: step(2, path=UPGRADE_BUTTON, delay=0.8),
+    25: step(2, path=UPGRADE_CLOSE),
+    26: step(3, light=POWER_YARD),
+    27: step(0, "power"),
+    28: step(1, part=(0, 1, 0), light=(-168, -184, 0)),      # opens the power plant on a generator
+    29: step(2, path=UPGRADE_BUTTON, delay=0.8),
+    30: step(2, path=UPGRADE_CLOSE),
+    31: step(0, "hourly", delay=0.6),
+    32: step(2, path=HUD + "UpBar/HourlyCount"),
+    33: step(0, "planes"),
+    34: step(3, light=APRON),
+    35: step(2, path=HUD + "UpBar/Clock"),              # (dark with a hole)
+    36: step(0, "clock"),
+    37: step(0, "routes"),
+    38: step(2, path=HUD + "UpBar/Grade"),
+    39: step(0, "grade"),
+    40: step(6, "drag", path=HUD_PANEL),
+    41: step(0, "goodbye", delay=0.6),
+    42: step(-1),                                       # end of the first tutorial
+    56: step(3, light=TOWER),                           # hint: raise the airport
+    57: step(0, "tower"),
+    58: step(1, part=(10, 0, 0), light=(0, 0, 0)),
+    59: step(2, path=UPGRADE_BUTTON, delay=0.8),
+    60: step(2, path=UPGRADE_CLOSE),                    # ... and on into the route hint
+    61: step(0, "new_route", delay=0.6),                # hint: open route 2
+    62: step(2, path=HUD + "DownBar/Buttons/PlaneLinesBtn"),
+    63: step(0, "route_open", delay=0.6),
+    64: step(-1),                                       # end of the hints
+}

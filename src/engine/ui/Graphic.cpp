@@ -19,6 +19,7 @@ void Graphic::BuildMesh(UIMesh& mesh, float pixelsPerUnit) const {
     for (const auto& component : Owner()->Components()) {
         if (auto* effect = dynamic_cast<const MeshEffect*>(component.get()); effect && effect->IsLive()) {
             effect->ModifyMesh(mesh.Vertices);
+            effect->ModifyShape(mesh);
         }
     }
 }

@@ -52,11 +52,12 @@ private:
     bool m_RaycastTarget = true;
 };
 
-// A component that changes the vertices of the graphic on its object before they are drawn
-// (a colour gradient over a text).
+// A component that changes what the graphic on its object draws before it is drawn: its vertices
+// (a colour gradient over a text) or the shape cut from them (a hole).
 class MeshEffect : public Component {
 public:
-    virtual void ModifyMesh(std::vector<UIVertex>& vertices) const = 0;
+    virtual void ModifyMesh(std::vector<UIVertex>& /*vertices*/) const {}
+    virtual void ModifyShape(UIMesh& /*mesh*/) const {}
 };
 
 } // namespace engine::ui

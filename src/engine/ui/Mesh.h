@@ -33,6 +33,9 @@ struct UIMesh {
     float CornerRadius = 0.0f;
     // Moved as a whole onto whole screen pixels when drawn (crisp text).
     bool PixelSnap = false;
+    // A circular hole left undrawn: its centre in the same space as Uv1, its radius (0 = none).
+    glm::vec2 HoleCentre{0.0f};
+    float HoleRadius = 0.0f;
 
     void Clear() {
         Vertices.clear();
@@ -40,6 +43,8 @@ struct UIMesh {
         ShapeHalfSize = glm::vec2(0.0f);
         CornerRadius = 0.0f;
         PixelSnap = false;
+        HoleCentre = glm::vec2(0.0f);
+        HoleRadius = 0.0f;
     }
     // A quad from its bottom-left and top-right corners (positions and texture coordinates).
     void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color32 color,

@@ -21,16 +21,19 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShape;
 layout(location = 4) in vec2 aParams;
+layout(location = 5) in vec3 aHole;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
 out vec2 vParams;
+out vec3 vHole;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vShape = aShape;
     vParams = aParams;
+    vHole = aHole;
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -42,6 +45,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 in vec2 vParams;
+in vec3 vHole;
 out vec4 fragColor;
 void main() {
     vec4 texel = texture(uTexture, vUv);
@@ -60,6 +64,11 @@ void main() {
         float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
         float width = max(fwidth(distance), 1e-4);
         color.a *= clamp(0.5 - distance / width, 0.0, 1.0);
+    }
+    if (vHole.z > 0.0) {
+        float outside = length(vShape.xy - vHole.xy) - vHole.z;
+        float edge = max(fwidth(outside), 1e-4);
+        color.a *= clamp(0.5 + outside / edge, 0.0, 1.0);
     }
     if (gray) {
         color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
@@ -134,6 +143,7 @@ bool UiRenderer::EnsureResources() {
     attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GpuVertex, Color));
     attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, ShapeX));
     attribute(4, 2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, Radius));
+    attribute(5, 3, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, HoleX));
     glBindVertexArray(0);
     return true;
 }
@@ -187,7 +197,10 @@ void UiRenderer::Append(const GraphicVisit& visit) {
                               m_Scratch.ShapeHalfSize.x,
                               m_Scratch.ShapeHalfSize.y,
                               m_Scratch.CornerRadius,
-                              flags});
+                              flags,
+                              m_Scratch.HoleCentre.x,
+                              m_Scratch.HoleCentre.y,
+                              m_Scratch.HoleRadius});
     }
     m_Batches.back().Count += m_Scratch.Vertices.size();
 }

@@ -38,6 +38,7 @@ private:
         std::uint8_t Color[4];
         float ShapeX, ShapeY, HalfWidth, HalfHeight;
         float Radius, Flags;
+        float HoleX, HoleY, HoleRadius;
     };
     struct Batch {
         const Texture* SourceTexture;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tutorial's components for prefabs.
+void RegisterTutorialComponents();

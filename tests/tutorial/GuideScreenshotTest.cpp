@@ -1,0 +1,85 @@
+#include "core/GlobalData.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "fleet/TestScreenCheck.h"
+#include "support/TempDir.h"
+#include "tutorial/GuideFixture.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelAttrs.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tutorialtest::GuideFixture;
+
+std::unique_ptr<GuideFixture::Drawn> OpenWindow() {
+    auto drawn = std::make_unique<GuideFixture::Drawn>();
+    drawn->Opened = drawn->Window.Open("Skyhub tutorial", 540, 960);
+    return drawn;
+}
+
+// Five kinds of step drawn over the shipped airport in English and Chinese: a line of dialogue, a
+// facility pointed at, a HUD control pointed at, the dimmed screen with its hole and the drag hint.
+// The pictures are kept for a person to look at (SKYHUB_SCREENSHOTS names a folder for them).
+class GuideScreenshot : public GuideFixture {
+protected:
+    GuideScreenshot() : GuideFixture(OpenWindow()) {}
+
+    void SetUp() override {
+        if (!m_Drawn->Opened) {
+            GTEST_SKIP() << "no OpenGL context can be made here";
+        }
+        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
+        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
+        std::filesystem::create_directories(m_Folder);
+    }
+    void TearDown() override { engine::ui::Screen::SetSize({1080, 1920}); }
+
+    void CloseGuide() {
+        if (UIGuidePanel* panel = Panel()) {
+            corvel::ui::manager::UIManager::Instance()->ClosePanel(panel->PanelAttr().get());
+        }
+        Play(0.1);
+    }
+    // Opens the tutorial at `step`, lets its delay, typing and rings run, draws and saves.
+    void Shoot(std::int32_t step, const std::string& name) {
+        CloseGuide();
+        corvel::ui::manager::UIManager::Instance()->ShowPanel(std::make_shared<UIGuideAttr>(step));
+        // Frames of a tenth of a second: each is drawn, and drawing is slow here.
+        Play(0.1);
+        while (Panel() != nullptr && !Panel()->IsStepShown()) {
+            Play(0.1);
+        }
+        Play(2.5, 0.1);
+        ASSERT_NE(Panel(), nullptr);
+        ASSERT_EQ(GuideIndex(), step);
+        const std::filesystem::path file = m_Folder / (name + ".png");
+        EXPECT_TRUE(m_Drawn->Window.SaveScreenshot(file));
+        EXPECT_GT(std::filesystem::file_size(file), 20000u);
+        fleettest::ExpectOnScreenAndLegible(*Panel()->Owner(), name);
+    }
+
+    testsupport::TempDir m_Temp;
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(GuideScreenshot, FiveKindsOfStepInEnglishAndChinese) {
+    constexpr std::int32_t English = 10;
+    constexpr std::int32_t Chinese = 6;
+    for (const auto& [language, suffix] :
+         {std::pair{English, std::string("en")}, std::pair{Chinese, std::string("zh")}}) {
+        SCOPED_TRACE(suffix);
+        CloseGuide();
+        GlobalData::Instance().ReadTextTables(language);
+        Shoot(0, "dialogue_" + suffix);
+        Shoot(3, "facility_" + suffix);
+        Shoot(62, "hud_button_" + suffix);
+        Shoot(35, "hole_" + suffix);
+        Shoot(40, "drag_" + suffix);
+    }
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "core/EventManager.h"
+#include "core/GlobalData.h"
+#include "data/DataFilePath.h"
+#include "engine/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "tutorial/GuideFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tutorialtest::GuideFixture;
+
+constexpr std::string_view UpgradePanelPath = "Canvas/DialogLayer/UIUpgradePanel";
+// The longest line the dialogue box shows on its lines without shrinking the type.
+constexpr std::size_t LongestLine = 90;
+
+std::size_t Characters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Every step of the shipped table checked against the game that plays it: each object path names
+// an object on the screen (the upgrade panel's, with the panel opened on the part the steps before
+// selected), each part is in the facility table, each line is written in every language and fits
+// the box, and each camera point lies on the airport.
+class GuideSteps : public GuideFixture {};
+
+TEST_F(GuideSteps, EveryStepOfTheShippedTableNamesSomethingThatExists) {
+    GlobalData& data = GlobalData::Instance();
+    const auto& steps = data.GuideConfig.GetData();
+    ASSERT_FALSE(steps.empty());
+    const engine::Json raw =
+        engine::Json::parse(*engine::Resources::LoadText(std::string(DataFilePath::GuideConfigData)));
+    AirportPartData selected{};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const auto& step = steps[i];
+        SCOPED_TRACE("step " + std::to_string(step.Index));
+        const engine::Json& row = raw.at(i);
+        const bool talks = step.CameraPos == 0 || step.CameraPos == 6;
+        for (const char* column :
+             {"English", "Chinese", "TraditionalChinese", "French", "German", "Italian", "Portuguese",
+              "Spanish", "Japanese", "Russian", "Malaysian", "Indonesian"}) {
+            const std::string text = row.at(column).get<std::string>();
+            EXPECT_EQ(!text.empty(), talks) << column;
+            EXPECT_LE(Characters(text), LongestLine) << column << ": " << text;
+        }
+        if (step.CameraPos == 1) {
+            selected = {static_cast<GameDefine::AirportModule>(step.PartData.Module), step.PartData.Id,
+                        step.PartData.Index};
+            EXPECT_NE(data.UpgradeConfig.GetData(selected), nullptr) << "no such part";
+            // A panel position: on the screen.
+            EXPECT_LE(std::abs(step.LightPos.x), 540.0f);
+            EXPECT_LE(std::abs(step.LightPos.y), 960.0f);
+        }
+        if (step.CameraPos == 3) {
+            // A point on the airport's ground, from the city road to the runway.
+            EXPECT_EQ(step.LightPos.y, 0.0f);
+            EXPECT_LE(std::abs(step.LightPos.x), 175.0f);
+            EXPECT_GE(step.LightPos.z, -8.0f);
+            EXPECT_LE(step.LightPos.z, 204.0f);
+        }
+        if (step.ObjectPath.empty()) {
+            EXPECT_TRUE(step.CameraPos != 2 && step.CameraPos != 5 && step.CameraPos != 6)
+                << "points at nothing";
+            continue;
+        }
+        const bool onUpgradePanel = step.ObjectPath.starts_with(UpgradePanelPath);
+        if (onUpgradePanel && engine::GameObject::Find(UpgradePanelPath) == nullptr) {
+            EventManager::Send(GameDefine::ClickRoomPartEvent, std::any(selected));
+            Play(2.0);
+        }
+        if (!onUpgradePanel && engine::GameObject::Find(UpgradePanelPath) != nullptr) {
+            TapObject(std::string(UpgradePanelPath) + "/Parent/Header/CloseBtn");
+            Play(2.0);
+        }
+        engine::GameObject* object = engine::GameObject::Find(step.ObjectPath);
+        ASSERT_NE(object, nullptr) << "nothing at " << step.ObjectPath;
+        auto* rect = object->GetComponent<engine::ui::RectTransform>();
+        ASSERT_NE(rect, nullptr) << step.ObjectPath << " is not on the screen";
+        const glm::vec2 centre = rect->ScreenRect().Center();
+        EXPECT_TRUE(centre.x > 0.0f && centre.x < 1080.0f && centre.y > 0.0f && centre.y < 1920.0f)
+            << step.ObjectPath << " lies off the screen";
+    }
+}
+
+} // namespace
