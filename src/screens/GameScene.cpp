@@ -14,9 +14,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "passengers/UIFlyPropList.h"
 #include "screens/hud/HudComponents.h"
 #include "screens/hud/UITaskTips.h"
+#include "ui/NextGiftPack.h"
+#include "ui/UIFlyPropList.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
@@ -578,13 +579,8 @@ void GameScene::OnClickedBuyGemsBtn() {
 
 void GameScene::OnClickedNewGiftBtn() {
     AudioManager::PlaySound("click_button");
-    RecordSaveData& save = GlobalData::Instance().RecordSave;
-    if (!save.GetShopGiftBuy(0)) {
-        ShowPanelOrShortTips(std::make_shared<UINewGiftAttr>());
-    } else if (!save.GetShopGiftBuy(1)) {
-        ShowPanelOrShortTips(std::make_shared<UIAdvancedGiftAttr>());
-    } else if (!save.GetShopGiftBuy(2)) {
-        ShowPanelOrShortTips(std::make_shared<UIMasterGiftAttr>());
+    if (auto gift = NextGiftPackAttr()) {
+        ShowPanelOrShortTips(gift);
     }
 }
 
