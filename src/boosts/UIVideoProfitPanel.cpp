@@ -112,7 +112,10 @@ void UIVideoProfitPanel::ShowBoostTime(float seconds) {
 
 void UIVideoProfitPanel::StartCycle() {
     const std::int64_t resetTime = GlobalData::Instance().RecordSave.GetAdsProfitResetTime();
-    if (resetTime <= 0) {
+    const std::int32_t secondsLeft =
+        resetTime > 0 ? ToolHelper::GetTimeDifference(engine::Ticks(resetTime)) : 0;
+    // A cycle that ran out while the game was closed is reset now, before anything shows it running.
+    if (secondsLeft <= 0) {
         ResetCycle();
         return;
     }
@@ -122,8 +125,7 @@ void UIVideoProfitPanel::StartCycle() {
                 m_AdsRewardResetTimeText->SetText(TimeText(time));
             }
         };
-        timers->AddTimer(GameDefine::AdsProfitResetTimer,
-                         static_cast<float>(ToolHelper::GetTimeDifference(engine::Ticks(resetTime))),
+        timers->AddTimer(GameDefine::AdsProfitResetTimer, static_cast<float>(secondsLeft),
                          TimerFinish::Bound(this, [this] { ResetCycle(); }), TimerUpdate::Bound(this, show));
     }
     if (m_AdsRewardResetTimeText != nullptr && m_AdsRewardResetTimeText->Owner()->Parent() != nullptr) {

@@ -363,7 +363,11 @@ void GameScene::InitOfflineProfit() {
         if (Decimal(absence.count()) > limitHours * Decimal(3600)) {
             absence = std::chrono::hours(std::max<std::int64_t>(0, limitHours.Truncate().ToInt64()));
         }
-        ShowPanel(std::make_shared<UIOfflineProfitAttr>(absence));
+        if (ShowPanel(std::make_shared<UIOfflineProfitAttr>(absence)) == nullptr) {
+            // The time away stays saved until an offer can be made for it.
+            engine::LogWarning("the offline profit panel cannot open; the time away is kept for later");
+            return;
+        }
         if (m_TestText != nullptr) {
             m_TestText->Owner()->SetAsLastSibling();
             m_TestText->SetText(engine::Concat("离线时间:", engine::FormatTicks(offlineTime),
