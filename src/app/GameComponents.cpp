@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "boosts/BoostComponents.h"
 #include "construction/ConstructionComponents.h"
 #include "engine/MovementComponents.h"
 #include "fleet/FleetComponents.h"
@@ -19,5 +20,6 @@ void RegisterGameComponents() {
     arrivals::RegisterArrivalComponents();
     RegisterFleetComponents();
     RegisterUpgradeComponents();
+    RegisterBoostComponents();
     RegisterTutorialComponents();
 }

@@ -62,26 +62,6 @@ void ReadVec3(const engine::Json& fields, std::string_view key, glm::vec3& out, 
     out = engine::ReadVec3(fields, key, out, context);
 }
 
-void ReadPathList(const engine::Json& fields, std::string_view key, std::vector<std::string>& out,
-                  std::string_view context) {
-    auto it = fields.find(key);
-    if (it == fields.end()) {
-        return;
-    }
-    if (!it->is_array()) {
-        ReportBad(context, key, "a list of object paths");
-        return;
-    }
-    out.clear();
-    for (const engine::Json& path : *it) {
-        if (path.is_string()) {
-            out.push_back(path.get<std::string>());
-        } else {
-            ReportBad(context, key, "a list of object paths (an entry is not a string)");
-        }
-    }
-}
-
 std::vector<engine::GameObject*> ResolvePaths(engine::GameObject& from, const std::vector<std::string>& paths,
                                               std::string_view context) {
     std::vector<engine::GameObject*> objects;

@@ -22,9 +22,6 @@ namespace construction {
 void ReadModule(const engine::Json& fields, std::string_view key, GameDefine::AirportModule& out,
                 std::string_view context);
 void ReadVec3(const engine::Json& fields, std::string_view key, glm::vec3& out, std::string_view context);
-// A list of object paths (strings).
-void ReadPathList(const engine::Json& fields, std::string_view key, std::vector<std::string>& out,
-                  std::string_view context);
 // The objects of a list of paths; paths that lead nowhere are logged and left out.
 std::vector<engine::GameObject*> ResolvePaths(engine::GameObject& from, const std::vector<std::string>& paths,
                                               std::string_view context);

@@ -42,7 +42,7 @@ void GameMap::Configure(const engine::Json& fields) {
     for (const engine::Json& entry : *list) {
         AstarBounds bounds;
         construction::ReadModule(entry, "Module", bounds.Module, context);
-        construction::ReadPathList(entry, "Bounds", bounds.BoundPaths, context);
+        engine::ui::fields::Read(entry, "Bounds", bounds.BoundPaths);
         m_BoxBounds.push_back(std::move(bounds));
     }
 }

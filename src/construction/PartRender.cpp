@@ -46,7 +46,7 @@ void PartRender::Configure(const engine::Json& fields) {
             m_RendererTextureList.push_back(std::move(texture));
         }
     }
-    construction::ReadPathList(fields, "m_InitShowList", m_InitShowPaths, context);
+    engine::ui::fields::Read(fields, "m_InitShowList", m_InitShowPaths);
 }
 
 void PartRender::Awake() {

@@ -103,6 +103,8 @@ engine::Sequence GameApp::GetWebTime(bool send) {
     } else {
         SetStartTime(*parsed);
         SetNetTime(*parsed);
+        // The first network time of the run: a time away measured against it can be paid now.
+        EventManager::Send(GameDefine::OfflineProfitEvent);
     }
     engine::LogInfo(engine::FormatTicks(*parsed));
 }

@@ -126,6 +126,9 @@ public:
     static std::int32_t GetPlanelProfit(std::int32_t id);
     static std::int32_t GetLineProfit(std::int32_t line);
     static std::int32_t GetAllPlaneTicket();
+    // The airport's income figure that offline profit, shop gold and the loan multiply: reward gold
+    // plus deal gold plus a twenty-fourth of the daily ticket income (whole-number division).
+    static Decimal GetIncomeFigure();
     // "1h 2m 5s", "2h ", "0s": the hours, minutes and seconds components that are not 0.
     static std::string GetGameTimeFormat(std::chrono::seconds ts);
 

@@ -113,6 +113,12 @@ std::int32_t GlobalData::GetLineProfit(std::int32_t line) {
     return total;
 }
 
+Decimal GlobalData::GetIncomeFigure() {
+    RecordSaveData& save = Instance().RecordSave;
+    return save.GetGamePropCount(GameDefine::GameProp::RewardGoldProp) +
+           save.GetGamePropCount(GameDefine::GameProp::DealGoldProp) + Decimal(GetAllPlaneTicket() / 24);
+}
+
 std::int32_t GlobalData::GetAllPlaneTicket() {
     GlobalData& data = Instance();
     std::int32_t total = 0;

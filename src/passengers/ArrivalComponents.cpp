@@ -9,7 +9,6 @@
 #include "passengers/AddGoldNumber.h"
 #include "passengers/AdditionalBus.h"
 #include "passengers/EffectBurst.h"
-#include "passengers/FlyProp.h"
 #include "passengers/FreeCar.h"
 #include "passengers/FreeCarController.h"
 #include "passengers/GameEffectController.h"
@@ -20,7 +19,6 @@
 #include "passengers/PeoplePlaneController.h"
 #include "passengers/PeopleTaxi.h"
 #include "passengers/PeopleTaxiController.h"
-#include "passengers/UIFlyPropList.h"
 #include "passengers/WalkBob.h"
 
 namespace arrivals {
@@ -39,8 +37,6 @@ void RegisterArrivalComponents() {
     ComponentRegistry::Register<FreeCar>("FreeCar");
     ComponentRegistry::Register<GameEffectController>("GameEffectController");
     ComponentRegistry::Register<AddGoldNumber>("AddGoldNumber");
-    ComponentRegistry::Register<FlyProp>("FlyProp");
-    ComponentRegistry::Register<UIFlyPropList>("UIFlyPropList");
     ComponentRegistry::Register<EffectBurst>("EffectBurst");
     ComponentRegistry::Register<WalkBob>("WalkBob");
 }

@@ -14,9 +14,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "passengers/UIFlyPropList.h"
 #include "screens/hud/HudComponents.h"
 #include "screens/hud/UITaskTips.h"
+#include "ui/NextGiftPack.h"
+#include "ui/UIFlyPropList.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
@@ -362,7 +363,11 @@ void GameScene::InitOfflineProfit() {
         if (Decimal(absence.count()) > limitHours * Decimal(3600)) {
             absence = std::chrono::hours(std::max<std::int64_t>(0, limitHours.Truncate().ToInt64()));
         }
-        ShowPanel(std::make_shared<UIOfflineProfitAttr>(absence));
+        if (ShowPanel(std::make_shared<UIOfflineProfitAttr>(absence)) == nullptr) {
+            // The time away stays saved until an offer can be made for it.
+            engine::LogWarning("the offline profit panel cannot open; the time away is kept for later");
+            return;
+        }
         if (m_TestText != nullptr) {
             m_TestText->Owner()->SetAsLastSibling();
             m_TestText->SetText(engine::Concat("离线时间:", engine::FormatTicks(offlineTime),
@@ -578,13 +583,8 @@ void GameScene::OnClickedBuyGemsBtn() {
 
 void GameScene::OnClickedNewGiftBtn() {
     AudioManager::PlaySound("click_button");
-    RecordSaveData& save = GlobalData::Instance().RecordSave;
-    if (!save.GetShopGiftBuy(0)) {
-        ShowPanelOrShortTips(std::make_shared<UINewGiftAttr>());
-    } else if (!save.GetShopGiftBuy(1)) {
-        ShowPanelOrShortTips(std::make_shared<UIAdvancedGiftAttr>());
-    } else if (!save.GetShopGiftBuy(2)) {
-        ShowPanelOrShortTips(std::make_shared<UIMasterGiftAttr>());
+    if (auto gift = NextGiftPackAttr()) {
+        ShowPanelOrShortTips(gift);
     }
 }
 

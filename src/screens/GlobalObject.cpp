@@ -8,7 +8,6 @@
 #include "engine/Engine.h"
 #include "platform/Platform.h"
 #include "ui/UIManager.h"
-#include "upgrade/RewardVideo.h"
 
 namespace {
 engine::GameObject* s_Root = nullptr;
@@ -47,7 +46,6 @@ void GlobalObject::OnStartup() {
     platform->AddComponent<GameApp>();
     platform->AddComponent<Platform>();
     AdjustAnalytics::SetEventSender([](std::string_view token) { Platform::AdjustEvent(token); });
-    RewardVideo::SetSource({&Platform::IsShowVideo, &Platform::ShowVideo});
 
     GlobalData& data = GlobalData::Instance();
     data.Init();

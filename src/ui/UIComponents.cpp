@@ -2,9 +2,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/UiComponents.h"
+#include "ui/FlyProp.h"
 #include "ui/LanguageText.h"
 #include "ui/UIAdaptScreenSafeArea.h"
 #include "ui/UIButton.h"
+#include "ui/UIFlyPropList.h"
 #include "ui/UIGamePropCount.h"
 #include "ui/UIImage.h"
 #include "ui/UIListView.h"
@@ -29,6 +31,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<LanguageText>("LanguageText");
     ComponentRegistry::Register<UIGamePropCount>("UIGamePropCount");
     ComponentRegistry::Register<UITipsPanel>("UITipsPanel");
+    ComponentRegistry::Register<FlyProp>("FlyProp");
+    ComponentRegistry::Register<UIFlyPropList>("UIFlyPropList");
     ComponentRegistry::Register<UIShortTipsPanel>("UIShortTipsPanel");
     ComponentRegistry::Register<UILoadingPanel>("UILoadingPanel");
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "upgrade/RewardVideo.h"
+#include "platform/Platform.h"
 #include "upgrade/UpgradeRules.h"
 
 #include <algorithm>
@@ -131,9 +131,9 @@ void UIUpgradeCreatePanel::OnClickedAdBtn() {
     if (check.Ok()) {
         withTicket.Apply();
         ShowTimeLeft();
-    } else if (RewardVideo::IsShowVideo()) {
+    } else if (Platform::IsShowVideo()) {
         // The page may be gone when the video ends: the reward then finds nothing to speed up here.
-        RewardVideo::ShowVideo([this, life = Life()] {
+        Platform::ShowVideo([this, life = Life()] {
             if (life.IsAlive()) {
                 OnVideoCallFunc();
             }

@@ -58,7 +58,7 @@ protected:
 
 } // namespace
 
-TEST_F(NetworkTime, LaunchFetchSetsStartAndNetworkTime) {
+TEST_F(NetworkTime, LaunchFetchSetsStartAndNetworkTimeAndAsksForTheOfflineCheck) {
     testsupport::LocalHttpServer server;
     server.SetHeaders({{"date", ServerDate}});
     UseServer(server.Url());
@@ -66,7 +66,8 @@ TEST_F(NetworkTime, LaunchFetchSetsStartAndNetworkTime) {
     WaitForAnswers(&server, 1);
     EXPECT_EQ(GameApp::StartTime(), Expected());
     EXPECT_EQ(GameApp::NetTime(), Expected());
-    EXPECT_EQ(g_OfflineProfitEvents, 0);
+    // The first network time of the run lets a pending offline check run.
+    EXPECT_EQ(g_OfflineProfitEvents, 1);
 }
 
 TEST_F(NetworkTime, FailedFetchesChangeNothing) {
@@ -114,7 +115,7 @@ TEST_F(NetworkTime, FirstReturnOnlyClearsTheFlagAndTheNextOneFetches) {
     m_Engine.NotifyApplicationPause(false);
     WaitForAnswers(&server, 2);
     EXPECT_EQ(GameApp::NetTime(), Expected());
-    EXPECT_EQ(g_OfflineProfitEvents, 1);
+    EXPECT_EQ(g_OfflineProfitEvents, 2) << "one at launch, one on the return that fetched";
 }
 
 TEST_F(NetworkTime, GoingToTheBackgroundStoresTheMomentAndWritesEverySave) {

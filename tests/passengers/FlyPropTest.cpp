@@ -1,4 +1,4 @@
-#include "passengers/FlyProp.h"
+#include "ui/FlyProp.h"
 
 #include "ArrivalComponentsFixture.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "passengers/UIFlyPropList.h"
+#include "ui/UIFlyPropList.h"
 
 #include "ArrivalComponentsFixture.h"
 

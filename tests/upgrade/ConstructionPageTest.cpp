@@ -2,12 +2,14 @@
 #include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "engine/ui/Text.h"
-#include "upgrade/RewardVideo.h"
+#include "platform/Platform.h"
+#include "platform/ScriptedNativeSide.h"
 #include "upgrade/UIUpgradeCreatePanel.h"
 #include "upgrade/UIUpgradePanel.h"
 #include "upgrade/UpgradeRules.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using fleettest::EventLog;
 using GameDefine::AirportModule;
@@ -19,19 +21,16 @@ using upgradetest::UpgradeTest;
 
 namespace {
 
-// A video source that only records what it is asked for; the test decides when a video ends.
+// A native side that only records the videos it is asked for; the test decides when one ends.
 struct FakeVideos {
     FakeVideos() {
-        RewardVideo::SetSource({[this] { return Ready; },
-                                [this](std::function<void()> reward) {
-                                    ++Shown;
-                                    Reward = std::move(reward);
-                                }});
+        auto native = std::make_unique<ScriptedNativeSide>();
+        native->AnswerVideos = false;
+        Native = native.get();
+        Platform::SetNativeSide(std::move(native));
     }
-    ~FakeVideos() { RewardVideo::SetSource({}); }
-    bool Ready = true;
-    int Shown = 0;
-    std::function<void()> Reward;
+    ~FakeVideos() { Platform::SetNativeSide(nullptr); }
+    ScriptedNativeSide* Native = nullptr;
 };
 
 class ConstructionPage : public UpgradeTest {
@@ -112,12 +111,11 @@ TEST_F(ConstructionPage, FourVideosTakeAFifthOffEachAndAFifthIsRefused) {
         SCOPED_TRACE(video);
         const float before = TimeLeft();
         Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
-        if (videos.Reward) {
-            videos.Reward();
-            videos.Reward = nullptr;
+        if (Platform::HasPendingVideo()) {
+            Platform::VideoReward();
         }
         const int done = std::min(video, GameDefine::UpgradeMaxVideoTimes);
-        EXPECT_EQ(videos.Shown, done);
+        EXPECT_EQ(videos.Native->VideosShown, done);
         EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), done);
         EXPECT_EQ(BuildEnd(), end - done * 120 * engine::TicksPerSecond);
         // The tap itself takes a moment of the countdown.
@@ -139,7 +137,7 @@ TEST_F(ConstructionPage, AnAdTicketSpeedsUpWithoutAVideo) {
     FakeVideos videos;
     SetAmount(GameProp::AdsTicketProp, 1);
     Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
-    EXPECT_EQ(videos.Shown, 0);
+    EXPECT_EQ(videos.Native->VideosShown, 0);
     EXPECT_EQ(Amount(GameProp::AdsTicketProp), Decimal(0));
     EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), 1);
     EXPECT_EQ(PageText("AdBtn/Count"), "1/4");
@@ -148,12 +146,12 @@ TEST_F(ConstructionPage, AnAdTicketSpeedsUpWithoutAVideo) {
 TEST_F(ConstructionPage, WithoutTicketOrVideoTheShortNoticeShowsAndNothingChanges) {
     ASSERT_NE(Page, nullptr);
     FakeVideos videos;
-    videos.Ready = false;
+    videos.Native->VideoReady = false;
     const engine::Ticks end = BuildEnd();
     EventLog events({GameDefine::ShowShortTipsEvent.data()});
     Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
     EXPECT_EQ(events.Events(), std::vector<std::string>{"ShowShortTips"});
-    EXPECT_EQ(videos.Shown, 0);
+    EXPECT_EQ(videos.Native->VideosShown, 0);
     EXPECT_EQ(BuildEnd(), end);
     EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), 0);
 }
@@ -162,11 +160,11 @@ TEST_F(ConstructionPage, AVideoThatEndsAfterThePageClosedSpeedsNothingUp) {
     ASSERT_NE(Page, nullptr);
     FakeVideos videos;
     Tap("UIUpgradePanel/Parent/UICreatePage/AdBtn");
-    ASSERT_TRUE(videos.Reward);
+    ASSERT_TRUE(Platform::HasPendingVideo());
     Tap("UIUpgradePanel/Parent/Header/CloseBtn");
     Step(0.6);
     ASSERT_EQ(Dialog("UIUpgradePanel"), nullptr);
-    videos.Reward();
+    Platform::VideoReward();
     EXPECT_EQ(Save().GetBuildVideoTimes(1, 0, 0), 0);
 }
 

@@ -60,6 +60,25 @@ void Read(const Json& fields, std::string_view key, std::string& out) {
     }
 }
 
+void Read(const Json& fields, std::string_view key, std::vector<std::string>& out) {
+    const Json* value = Find(fields, key);
+    if (value == nullptr) {
+        return;
+    }
+    if (!value->is_array()) {
+        ReportBadField(key, "a list of strings");
+        return;
+    }
+    out.clear();
+    for (const Json& entry : *value) {
+        if (entry.is_string()) {
+            out.push_back(entry.get<std::string>());
+        } else {
+            ReportBadField(key, "a list of strings (an entry is not a string)");
+        }
+    }
+}
+
 void Read(const Json& fields, std::string_view key, glm::vec2& out) {
     const Json* value = Find(fields, key);
     if (value == nullptr) {

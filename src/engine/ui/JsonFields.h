@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Readers for the fields of UI components written in prefabs. An absent field keeps the value
 // already there; a field of the wrong kind is reported in the log and also keeps it.
@@ -17,6 +18,8 @@ void Read(const Json& fields, std::string_view key, float& out);
 void Read(const Json& fields, std::string_view key, int& out);
 void Read(const Json& fields, std::string_view key, bool& out);
 void Read(const Json& fields, std::string_view key, std::string& out);
+// A list of strings (object paths); entries that are not strings are left out.
+void Read(const Json& fields, std::string_view key, std::vector<std::string>& out);
 // [x, y]
 void Read(const Json& fields, std::string_view key, glm::vec2& out);
 // "#RRGGBB", "#RRGGBBAA", a colour name, or [r, g, b] / [r, g, b, a] with channels 0..1.

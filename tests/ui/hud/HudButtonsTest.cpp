@@ -3,8 +3,8 @@
 #include "core/GlobalData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "passengers/UIFlyPropList.h"
 #include "screens/GameScene.h"
+#include "ui/UIFlyPropList.h"
 #include "ui/UIPanelAttrs.h"
 
 #include <gtest/gtest.h>

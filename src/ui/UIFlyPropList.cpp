@@ -1,8 +1,7 @@
-#include "passengers/UIFlyPropList.h"
+#include "ui/UIFlyPropList.h"
 
 #include "engine/ConfiguredObjects.h"
 #include "engine/ui/JsonFields.h"
-#include "passengers/ArrivalComponents.h"
 
 void UIFlyPropList::Configure(const engine::Json& fields) {
     auto list = fields.find("m_FlyPropTargetList");

@@ -1,4 +1,4 @@
-#include "passengers/FlyProp.h"
+#include "ui/FlyProp.h"
 
 #include "audio/AudioManager.h"
 #include "data/ToolHelper.h"
@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/RectTransform.h"
-#include "passengers/ArrivalComponents.h"
 
 #include <algorithm>
 #include <cmath>

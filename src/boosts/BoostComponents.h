@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the boost panels and the HUD's boost offers for prefabs.
+void RegisterBoostComponents();
