@@ -38,10 +38,7 @@ void GameBuildTime::OnDestroy() {
 
 void GameBuildTime::Init(engine::Camera* camera, engine::GameObject* target,
                          GameDefine::AirportModule module) {
-    m_Camera = camera;
-    m_CameraLife = camera ? camera->Life() : engine::LifeToken();
-    m_Target = target;
-    m_TargetLife = target ? target->Life() : engine::LifeToken();
+    m_Anchor.Follow(camera, target);
     m_Module = module;
     GlobalData& data = GlobalData::Instance();
     const std::int32_t number = ToInt(module);
@@ -72,9 +69,7 @@ void GameBuildTime::UpdateBuildTime(float time) {
 }
 
 void GameBuildTime::LateUpdate() {
-    if (m_Camera != nullptr && m_CameraLife.IsAlive() && m_Target != nullptr && m_TargetLife.IsAlive()) {
-        construction::PlaceOverWorldPoint(*Owner(), *m_Camera, m_Target->Position() + m_Offset);
-    }
+    m_Anchor.Place(*Owner(), m_Offset);
 }
 
 void GameBuildTime::OnModuleBuildDestroy(const std::any& arg) {

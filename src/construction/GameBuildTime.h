@@ -1,9 +1,9 @@
 #pragma once
 
+#include "construction/ScreenPlacement.h"
 #include "data/GameDefine.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
-#include "engine/LifeToken.h"
 
 #include <any>
 #include <cstdint>
@@ -47,10 +47,7 @@ private:
     engine::ui::Text* m_TimeText = nullptr;
     engine::ui::Image* m_TimeProgress = nullptr;
     glm::vec3 m_Offset{0.0f};
-    engine::Camera* m_Camera = nullptr;
-    engine::LifeToken m_CameraLife;
-    engine::GameObject* m_Target = nullptr;
-    engine::LifeToken m_TargetLife;
+    construction::ScreenAnchor m_Anchor;
     std::int64_t m_MaxTime = 0;
     GameDefine::AirportModule m_Module = GameDefine::AirportModule::NullModule;
 };

@@ -5,7 +5,6 @@
 #include "engine/ConfiguredObjects.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
@@ -24,10 +23,7 @@ void UIPartLoadingTime::Awake() {
 }
 
 void UIPartLoadingTime::Init(engine::Camera* camera, engine::GameObject* target) {
-    m_Camera = camera;
-    m_CameraLife = camera ? camera->Life() : engine::LifeToken();
-    m_Target = target;
-    m_TargetLife = target ? target->Life() : engine::LifeToken();
+    m_Anchor.Follow(camera, target);
     Owner()->SetLocalScale(glm::vec3(0.0f));
     LateUpdate();
 }
@@ -80,9 +76,7 @@ void UIPartLoadingTime::Update() {
 }
 
 void UIPartLoadingTime::LateUpdate() {
-    if (m_Camera != nullptr && m_CameraLife.IsAlive() && m_Target != nullptr && m_TargetLife.IsAlive()) {
-        construction::PlaceOverWorldPoint(*Owner(), *m_Camera, m_Target->Position());
-    }
+    m_Anchor.Place(*Owner());
 }
 
 void UIPartLoadingTime::Forget() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "construction/ScreenPlacement.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
-#include "engine/LifeToken.h"
 
 #include <functional>
 #include <string>
@@ -49,10 +49,7 @@ private:
 
     std::string m_FillImagePath;
     engine::ui::Image* m_FillImage = nullptr;
-    engine::Camera* m_Camera = nullptr;
-    engine::LifeToken m_CameraLife;
-    engine::GameObject* m_Target = nullptr;
-    engine::LifeToken m_TargetLife;
+    construction::ScreenAnchor m_Anchor;
     float m_LoadingTime = 0.0f;
     float m_TimeStop = 0.0f;
     float m_Ratio = 0.0f;

@@ -36,8 +36,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults do nothing and tell the engine so: a component that does not override them
+    // is dropped from the frame walk after its first call.
+    virtual void Update() { m_HasNoUpdate = true; }
+    virtual void LateUpdate() { m_HasNoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false).
@@ -59,7 +61,8 @@ private:
     bool m_Started = false;
     bool m_Destroyed = false;
     bool m_Live = false;
-    std::size_t m_RegistryIndex = 0;
+    bool m_HasNoUpdate = false;
+    bool m_HasNoLateUpdate = false;
     LifeOwner m_Life;
 };
 

@@ -72,12 +72,12 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
 }
 
 void Engine::RegisterComponent(Component* component) {
-    component->m_RegistryIndex = m_Components.size();
     m_Components.push_back(component);
+    m_UpdateWalk.push_back(component);
+    m_LateUpdateWalk.push_back(component);
 }
 
 void Engine::OnComponentDestroyed(Component* component) {
-    m_Components[component->m_RegistryIndex] = nullptr;
     if (!component->m_Owner->m_Destroyed) {
         m_ObjectsWithDestroyedComponents.push_back(component->m_Owner);
     }
@@ -97,31 +97,43 @@ void Engine::RunSystems(FrameSystem::Phase phase) {
 }
 
 void Engine::RunUpdates() {
-    // Components created during this loop start next frame.
-    const std::size_t count = m_Components.size();
+    // Components created during this walk start next frame.
+    const std::size_t count = m_UpdateWalk.size();
+    bool foundNoUpdate = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_Components[i];
-        if (component == nullptr || !component->m_Live) {
+        Component* component = m_UpdateWalk[i];
+        if (!component->m_Live) {
             continue;
         }
         if (!component->m_Started) {
             component->m_Started = true;
             component->Start();
-            if (m_Components[i] == nullptr || !component->m_Live) {
+            if (!component->m_Live) {
                 continue;
             }
         }
         component->Update();
+        foundNoUpdate |= component->m_HasNoUpdate;
+    }
+    if (foundNoUpdate) {
+        // Started and without an update: nothing left for this walk to do.
+        std::erase_if(m_UpdateWalk, [](const Component* component) { return component->m_HasNoUpdate; });
     }
 }
 
 void Engine::RunLateUpdates() {
-    const std::size_t count = m_Components.size();
+    const std::size_t count = m_LateUpdateWalk.size();
+    bool foundNoLateUpdate = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_Components[i];
-        if (component != nullptr && component->m_Live && component->m_Started) {
+        Component* component = m_LateUpdateWalk[i];
+        if (component->m_Live && component->m_Started) {
             component->LateUpdate();
+            foundNoLateUpdate |= component->m_HasNoLateUpdate;
         }
+    }
+    if (foundNoLateUpdate) {
+        std::erase_if(m_LateUpdateWalk,
+                      [](const Component* component) { return component->m_HasNoLateUpdate; });
     }
 }
 
@@ -295,7 +307,7 @@ void Engine::RemoveSystem(FrameSystem* system) {
 void Engine::NotifyApplicationPause(bool paused) {
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component != nullptr && component->m_Live) {
+        if (Component* component = m_Components[i]; component->m_Live) {
             component->OnApplicationPause(paused);
         }
     }
@@ -304,7 +316,7 @@ void Engine::NotifyApplicationPause(bool paused) {
 void Engine::NotifyApplicationQuit() {
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component != nullptr && component->m_Live) {
+        if (Component* component = m_Components[i]; component->m_Live) {
             component->OnApplicationQuit();
         }
     }
@@ -315,10 +327,10 @@ void Engine::ReleaseDestroyed() {
         return;
     }
     m_HasDestroyed = false;
-    std::erase(m_Components, nullptr);
-    for (std::size_t i = 0; i < m_Components.size(); ++i) {
-        m_Components[i]->m_RegistryIndex = i;
-    }
+    const auto isDestroyed = [](const Component* component) { return component->m_Destroyed; };
+    std::erase_if(m_Components, isDestroyed);
+    std::erase_if(m_UpdateWalk, isDestroyed);
+    std::erase_if(m_LateUpdateWalk, isDestroyed);
     for (GameObject* object : m_ObjectsWithDestroyedComponents) {
         std::erase_if(object->m_Components, [](const auto& component) { return component->m_Destroyed; });
     }

@@ -110,7 +110,11 @@ private:
 
     FrameClock m_Clock;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
+    // Every component in creation order, and the two frame walks: the same order, without the
+    // components found to have no Update (or LateUpdate) once started.
     std::vector<Component*> m_Components;
+    std::vector<Component*> m_UpdateWalk;
+    std::vector<Component*> m_LateUpdateWalk;
     std::vector<GameObject*> m_ObjectsWithDestroyedComponents;
     bool m_HasDestroyed = false;
     std::unique_ptr<Scene> m_ActiveScene;

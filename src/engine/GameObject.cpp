@@ -141,6 +141,7 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     RemoveFromParent();
+    m_LocalChanged = true;
     if (parent != nullptr) {
         m_Scene = parent->m_Scene;
         m_Parent = parent;
@@ -169,17 +170,42 @@ void GameObject::SetAsLastSibling() {
 }
 
 void GameObject::SetLocalEulerAngles(const glm::vec3& degrees) {
-    m_LocalRotation = glm::quat(glm::radians(degrees));
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 glm::vec3 GameObject::LocalEulerAngles() const {
     return glm::degrees(glm::eulerAngles(m_LocalRotation));
 }
 
-glm::mat4 GameObject::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
-                      glm::scale(glm::mat4(1.0f), m_LocalScale);
-    return m_Parent ? m_Parent->LocalToWorld() * local : local;
+namespace {
+// Stamps only need to differ from every earlier one, so one counter serves all engines.
+std::uint64_t s_LastWorldStamp = 0;
+} // namespace
+
+std::uint64_t GameObject::RefreshWorld() const {
+    const std::uint64_t parentStamp = m_Parent ? m_Parent->RefreshWorld() : 0;
+    if (m_LocalChanged || parentStamp != m_ParentStampSeen || m_WorldStamp == 0) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+                          glm::scale(glm::mat4(1.0f), m_LocalScale);
+        m_World = m_Parent ? m_Parent->m_World * local : local;
+        m_ParentStampSeen = parentStamp;
+        m_LocalChanged = false;
+        m_WorldStamp = ++s_LastWorldStamp;
+    }
+    return m_WorldStamp;
+}
+
+const glm::mat4& GameObject::LocalToWorld() const {
+    RefreshWorld();
+    return m_World;
+}
+
+const glm::mat4& GameObject::WorldToLocal() const {
+    if (RefreshWorld() != m_InverseStamp) {
+        m_WorldInverse = glm::inverse(m_World);
+        m_InverseStamp = m_WorldStamp;
+    }
+    return m_WorldInverse;
 }
 
 glm::vec3 GameObject::Position() const {
@@ -188,8 +214,7 @@ glm::vec3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(const glm::vec3& position) {
-    m_LocalPosition =
-        m_Parent ? glm::vec3(glm::inverse(m_Parent->LocalToWorld()) * glm::vec4(position, 1.0f)) : position;
+    SetLocalPosition(m_Parent ? glm::vec3(m_Parent->WorldToLocal() * glm::vec4(position, 1.0f)) : position);
 }
 
 glm::quat GameObject::Rotation() const {
@@ -197,7 +222,7 @@ glm::quat GameObject::Rotation() const {
 }
 
 void GameObject::SetRotation(const glm::quat& rotation) {
-    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->Rotation()) * rotation : rotation);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

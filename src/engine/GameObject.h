@@ -2,6 +2,7 @@
 
 #include "engine/LifeToken.h"
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -58,13 +59,23 @@ public:
     const glm::vec3& LocalPosition() const { return m_LocalPosition; }
     const glm::quat& LocalRotation() const { return m_LocalRotation; }
     const glm::vec3& LocalScale() const { return m_LocalScale; }
-    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
-    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = rotation; }
-    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_LocalPosition = position;
+        m_LocalChanged = true;
+    }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_LocalRotation = rotation;
+        m_LocalChanged = true;
+    }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_LocalScale = scale;
+        m_LocalChanged = true;
+    }
     void SetLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 LocalEulerAngles() const;
-    // Transform in the world.
-    glm::mat4 LocalToWorld() const;
+    // Transform in the world, cached until the object or an ancestor moves.
+    const glm::mat4& LocalToWorld() const;
+    const glm::mat4& WorldToLocal() const;
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
     glm::quat Rotation() const;
@@ -129,6 +140,8 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void DestroyRecursive();
     void RemoveFromParent();
+    // Brings the cached world matrix up to date and returns the stamp it carries.
+    std::uint64_t RefreshWorld() const;
 
     std::string m_Name;
     std::string m_Tag;
@@ -142,6 +155,14 @@ private:
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+    // The world matrix, valid while the local transform is unchanged and the parent's world still
+    // carries the stamp it had; every recomputation takes a new stamp, so children notice.
+    mutable glm::mat4 m_World{1.0f};
+    mutable glm::mat4 m_WorldInverse{1.0f};
+    mutable std::uint64_t m_WorldStamp = 0;
+    mutable std::uint64_t m_ParentStampSeen = 0;
+    mutable std::uint64_t m_InverseStamp = 0;
+    mutable bool m_LocalChanged = true;
     LifeOwner m_Life;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,28 @@ TEST_F(ServiceBars, ABarFillsOverTheWaitAndHandsThePassengerBackOnce) {
     EXPECT_EQ(bar->Owner()->LocalScale(), glm::vec3(0.0f));
     PlayUntilServed(5.0);
     EXPECT_EQ(m_Calls, 1);
+}
+
+// A bar is only moved when what it depends on moved; each of those must still carry it along.
+TEST_F(ServiceBars, ABarStaysOverItsSpotWhenTheCameraTheScreenOrItsParentMoves) {
+    const AirportPartTime desk = Spot(AirportModule::CheckModule, 0, 30.0f);
+    Serve(desk);
+    UIPartLoadingTime* bar = m_Bars->FindBar(desk);
+    ASSERT_NE(bar, nullptr);
+    const auto expectOverDesk = [&] {
+        StepFrame();
+        const glm::vec2 desk2d = glm::vec2(m_Camera->WorldToScreenPoint({-4.0f, 0.0f, 3.0f}));
+        EXPECT_NEAR(glm::distance(engine::ui::ScreenCenterOf(*bar->Owner()), desk2d), 0.0f, 0.5f);
+    };
+    expectOverDesk();
+    m_Camera->Owner()->SetPosition(m_Camera->Owner()->Position() + glm::vec3(3.0f, 0.0f, 2.0f));
+    expectOverDesk();
+    engine::ui::RectOf(*m_Bars->Owner()).SetAnchoredPosition({120.0f, -80.0f});
+    expectOverDesk();
+    engine::ui::Screen::SetSize({1080, 2400});
+    expectOverDesk();
+    engine::ui::Screen::SetSize({1080, 1920});
+    expectOverDesk();
 }
 
 TEST_F(ServiceBars, EachTapTakesAThirdOfTheWaitOff) {

@@ -165,3 +165,50 @@ TEST_F(EngineLifecycle, ApplicationNotificationsReachLiveComponents) {
     m_Engine.NotifyApplicationPause(false);
     EXPECT_EQ(g_Calls, (Calls{"a.Pause", "a.Resume"}));
 }
+
+namespace {
+// Records only its start and one of the two frame calls, so the engine drops it from the other walk.
+class StartAndUpdate : public Component {
+public:
+    explicit StartAndUpdate(std::string label) : m_Label(std::move(label)) {}
+    void Start() override { g_Calls.push_back(m_Label + ".Start"); }
+    void Update() override { g_Calls.push_back(m_Label + ".Update"); }
+
+private:
+    std::string m_Label;
+};
+class StartAndLateUpdate : public Component {
+public:
+    explicit StartAndLateUpdate(std::string label) : m_Label(std::move(label)) {}
+    void Start() override { g_Calls.push_back(m_Label + ".Start"); }
+    void LateUpdate() override { g_Calls.push_back(m_Label + ".LateUpdate"); }
+
+private:
+    std::string m_Label;
+};
+} // namespace
+
+TEST_F(EngineLifecycle, WalksKeepCreationOrderWhileComponentsWithoutCallsDropOut) {
+    GameObject* object = GameObject::Create("A");
+    object->AddComponent<StartAndLateUpdate>("late");
+    auto* middle = object->AddComponent<Recorder>("all");
+    object->AddComponent<StartAndUpdate>("early");
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"late.Start", "all.Start", "all.Update", "early.Start", "early.Update",
+                              "late.LateUpdate", "all.LateUpdate"}));
+
+    // Off and on again: back in its old place of both walks, not at their ends.
+    middle->SetEnabled(false);
+    m_Engine.Step(0.1);
+    middle->SetEnabled(true);
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"all.Update", "early.Update", "late.LateUpdate", "all.LateUpdate"}));
+
+    Component::Destroy(middle);
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"early.Update", "late.LateUpdate", "early.Update", "late.LateUpdate"}));
+}

@@ -34,9 +34,19 @@ void Canvas::ApplyScreen() const {
     }
     glm::vec2 screen = glm::vec2(Screen::Size());
     float scale = ScaleFactor();
-    object.SetLocalPosition({screen * 0.5f, 0.0f});
-    object.SetLocalScale({scale, scale, 1.0f});
-    object.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Written only when they change, so the world stamps of the whole UI stay put between frames.
+    const glm::vec3 position{screen * 0.5f, 0.0f};
+    const glm::vec3 scaling{scale, scale, 1.0f};
+    const glm::quat upright{1.0f, 0.0f, 0.0f, 0.0f};
+    if (object.LocalPosition() != position) {
+        object.SetLocalPosition(position);
+    }
+    if (object.LocalScale() != scaling) {
+        object.SetLocalScale(scaling);
+    }
+    if (object.LocalRotation() != upright) {
+        object.SetLocalRotation(upright);
+    }
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(screen / scale);

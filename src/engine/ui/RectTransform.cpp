@@ -49,7 +49,10 @@ void RectTransform::SyncLocalPosition() const {
     glm::vec2 anchorReference =
         parentRect.Min + parentRect.Size * (m_AnchorMin + (m_AnchorMax - m_AnchorMin) * m_Pivot);
     glm::vec2 position = anchorReference + m_AnchoredPosition;
-    object.SetLocalPosition({position, local.z});
+    // Written only when it moved, so the world stamps below stay put while nothing changes.
+    if (glm::vec2(local) != position) {
+        object.SetLocalPosition({position, local.z});
+    }
     m_WrittenPosition = position;
 }
 
