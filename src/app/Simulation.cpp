@@ -3,6 +3,7 @@
 #include "app/GameComponents.h"
 #include "app/SaveKeys.h"
 #include "app/ScriptRunner.h"
+#include "boosts/OfflineStats.h"
 #include "core/GlobalData.h"
 #include "data/DataFilePath.h"
 #include "data/Settings.h"
@@ -96,6 +97,7 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     const engine::Ticks start = StartMoment(options);
     engine::ManualClock clock(start);
     engine::SetClock(&clock);
+    OfflineStats::Get().Reset();
     Scenes::Register(engine);
     RegisterGameComponents();
     GlobalObject::OnStartup();
@@ -150,6 +152,8 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     const FlightStats& flights = FlightStats::Get();
     report.Values["flights"] = flights.Flights;
     report.Values["income"] = engine::Json{{"flights", flights.FlightGold}, {"hourly", flights.HourlyGold}};
+    report.Values["offline"] =
+        engine::Json{{"offered", OfflineStats::Get().OfferedGold}, {"paid", OfflineStats::Get().PaidGold}};
     report.Values["transported"] = Amount(save, GameDefine::GameProp::TransportPeople);
     // The passenger counters; arrivals by plane and shop income are counted by the arrival sources.
     report.Values.update(PassengerStats::Get().ToJson(), true);

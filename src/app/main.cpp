@@ -136,6 +136,12 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
             }
         }
         auto now = Clock::now();
+        if (window.IsPaused() && script == nullptr) {
+            // In the background the airport stops; the offline offer pays for the time away.
+            last = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
         double frameSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
         engine.Step(frameSeconds);

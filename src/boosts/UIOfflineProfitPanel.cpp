@@ -1,6 +1,7 @@
 #include "boosts/UIOfflineProfitPanel.h"
 
 #include "audio/AudioManager.h"
+#include "boosts/OfflineStats.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "data/AdjustKey.h"
@@ -96,6 +97,7 @@ void UIOfflineProfitPanel::Start() {
     }
     const Decimal capHours = GlobalData::Instance().RecordSave.GetGamePropCount(GameProp::OfflineTimeProp);
     m_GoldProfit = OfferFor(away, capHours);
+    OfflineStats::Get().OfferedGold += m_GoldProfit;
     if (m_OfflineTimeText != nullptr) {
         m_OfflineTimeText->SetText(GlobalData::GetGameTimeFormat(away));
     }
@@ -178,6 +180,7 @@ void UIOfflineProfitPanel::OnClickedHireBtn() {
     }
     AudioManager::PlaySound("click_button");
     m_IsPaying = true;
+    OfflineStats::Get().PaidGold += m_GoldProfit;
     GlobalData::Instance().RecordSave.AddGamePropCount(GameProp::GoldProp, Decimal(m_GoldProfit));
     SendPropChanged(GameProp::GoldProp);
     if (UIManager* manager = UIManager::Instance()) {
@@ -222,6 +225,7 @@ void UIOfflineProfitPanel::CountUp(float factor) {
 
 void UIOfflineProfitPanel::PayOut() {
     // Credited as the coins take off, so a flight that never lands loses nothing.
+    OfflineStats::Get().PaidGold += m_GoldProfit;
     GlobalData::Instance().RecordSave.AddGamePropCount(GameProp::GoldProp, Decimal(m_GoldProfit));
     SendPropChanged(GameProp::GoldProp);
     engine::GameObject* upBar = engine::GameObject::Find(UITipsPanel::UpBarPath);

@@ -68,6 +68,15 @@ void GameApp::OnApplicationPause(bool paused) {
     engine::LogInfo(engine::Concat("Pause Event=>", paused ? "True" : "False"));
 }
 
+void GameApp::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        GlobalData& data = GlobalData::Instance();
+        data.RecordSave.Save();
+        data.LocalSave.Save();
+        data.AdjustSave.Save();
+    }
+}
+
 void GameApp::OnApplicationQuit() {
     SaveOfflineTime();
     engine::LogInfo("OnApplicationQuit");

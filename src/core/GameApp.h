@@ -24,6 +24,8 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // Losing the focus only saves: the airport keeps running, so no time away is counted.
+    void OnApplicationFocus(bool focused) override;
 
     // Fetches the network time; on a return from the background (send) it then sends "OfflineProfit".
     engine::Sequence GetWebTime(bool send);

@@ -44,6 +44,8 @@ public:
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The window gained or lost the keyboard focus; the game keeps running either way.
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
 private:

@@ -313,6 +313,15 @@ void Engine::NotifyApplicationPause(bool paused) {
     }
 }
 
+void Engine::NotifyApplicationFocus(bool focused) {
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = m_Components[i]; component->m_Live) {
+            component->OnApplicationFocus(focused);
+        }
+    }
+}
+
 void Engine::NotifyApplicationQuit() {
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -71,6 +71,7 @@ public:
 
     // Application notifications, delivered to every live component.
     void NotifyApplicationPause(bool paused);
+    void NotifyApplicationFocus(bool focused);
     void NotifyApplicationQuit();
 
     // Sequences (used through Component::StartSequence).

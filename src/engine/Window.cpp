@@ -109,15 +109,21 @@ bool Window::PumpEvents() {
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
+    // Only a window out of sight goes to the background; one that merely lost the focus keeps
+    // playing (and is told so).
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_FOCUS_LOST:
         SetPaused(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
         SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (Engine::Exists()) {
+            Engine::Get().NotifyApplicationFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
         break;
     case SDL_WINDOWEVENT_CLOSE:
         m_QuitRequested = true;

@@ -35,6 +35,8 @@ public:
     }
 
     void Present();
+    // Minimised or hidden: the game is in the background and its frames stop.
+    bool IsPaused() const { return m_Paused; }
     glm::ivec2 DrawableSize() const;
     // Writes what was last drawn (the back buffer, before Present) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file) const;

@@ -135,3 +135,15 @@ TEST_F(NetworkTime, GoingToTheBackgroundStoresTheMomentAndWritesEverySave) {
     EXPECT_NE(ReadSave("LocalData.json"), "");
     EXPECT_NE(ReadSave("AdjustData.json"), "");
 }
+
+// A window that only lost the focus keeps playing: its saves are written, but no time away is
+// counted, which the offline offer would otherwise pay on top of the time the airport ran.
+TEST_F(NetworkTime, LosingTheFocusSavesWithoutCountingTimeAway) {
+    StartUp();
+    Play(2.0, 0.5);
+    GlobalData::Instance().RecordSave.SetOfflineTime(0, false);
+    std::filesystem::remove(SaveFolder() / "RecordData.json");
+    m_Engine.NotifyApplicationFocus(false);
+    EXPECT_EQ(GlobalData::Instance().RecordSave.GetOfflineTime(), 0);
+    EXPECT_NE(ReadSave("RecordData.json").find("\"OfflineTime\":0"), std::string::npos);
+}

@@ -1,0 +1,6 @@
+#include "boosts/OfflineStats.h"
+
+OfflineStats& OfflineStats::Get() {
+    static OfflineStats stats;
+    return stats;
+}
