@@ -5,11 +5,14 @@
 #include "fleet/UI3DModule.h"
 #include "fleet/UIAirportPlaneTips.h"
 #include "fleet/UIAirportTime.h"
+#include "fleet/UINotPlaneItem.h"
 #include "fleet/UIPlaneFigures.h"
 #include "fleet/UIPlaneFlyGoldTips.h"
 #include "fleet/UIPlaneLinesItem.h"
 #include "fleet/UIPlaneLinesPanel.h"
+#include "fleet/UIPlaneTimeTablePanel.h"
 #include "fleet/UIRewardTips.h"
+#include "fleet/UITimeTableItem.h"
 
 void RegisterFleetComponents() {
     using engine::ComponentRegistry;
@@ -23,4 +26,8 @@ void RegisterFleetComponents() {
     ComponentRegistry::Register<UIPlaneTimeItem>("UIPlaneTimeItem");
     ComponentRegistry::Register<UIPlaneLinesItem>("UIPlaneLinesItem");
     ComponentRegistry::Register<UIPlaneLinesPanel>("UIPlaneLinesPanel");
+    ComponentRegistry::Register<UITimeTablePlaneItem>("UITimeTablePlaneItem");
+    ComponentRegistry::Register<UITimeTableItem>("UITimeTableItem");
+    ComponentRegistry::Register<UINotPlaneItem>("UINotPlaneItem");
+    ComponentRegistry::Register<UIPlaneTimeTablePanel>("UIPlaneTimeTablePanel");
 }

@@ -50,6 +50,18 @@ void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color)
     }
 }
 
+std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
+    std::vector<std::string> paths;
+    if (auto found = fields.find(key); found != fields.end() && found->is_array()) {
+        for (const auto& path : *found) {
+            if (path.is_string()) {
+                paths.push_back(path.get<std::string>());
+            }
+        }
+    }
+    return paths;
+}
+
 void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life) {
     if (button != nullptr) {
         button->OnClick().AddListener(std::move(onClick), life);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Json.h"
 #include "engine/LifeToken.h"
 #include "engine/ui/Color.h"
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -41,6 +43,8 @@ void SetShown(engine::GameObject* object, bool shown);
 // The text in the colour its resource gives it, or in a colour of its own.
 void SetText(engine::ui::Text* text, std::string value);
 void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color);
+// A list of child paths written in a prefab; absent or of the wrong kind, none.
+std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key);
 void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life);
 // A sprite of the plane atlas ("101", "Grade2_0", "3_1"); native size when asked. No sprite hides
 // nothing: the image shows empty.

@@ -212,10 +212,92 @@ def lines_panel():
                  1640, "UI_Routes", "Routes", [rows, apply])
 
 
+# --- Timetable ----------------------------------------------------------------------------------
+
+CELL_W, CELL_H, TIME_W, CELL_GAP = 205, 140, 150, 6
+
+
+def time_table_cell(line):
+    x = TIME_W + CELL_GAP + (line - 1) * (CELL_W + CELL_GAP) + CELL_W / 2
+    return node(f"Line{line}", rect((CELL_W, CELL_H), (x, 0), (0, 0.5)),
+                {"type": "UITimeTablePlaneItem", "lineValue": line, "barImg": "Bar", "stateImg": "Bar/State",
+                 "addSprite": "Bar/State/Add", "content": "Bar/Content", "iconImg": "Bar/Content/Icon",
+                 "gradeImg": "Bar/Content/Grade", "stateText": "Bar/StateText", "fadeImg": "Bar/Fade",
+                 "clearBtn": "Bar/ClearBtn"},
+                children=[node("Bar", stretch(), image("#3B5A86", 22, raycast=True),
+                               {"type": "UIButton", "transitionMode": "ScaleTint"}, children=[
+                    node("State", rect((CELL_W - 16, 88), (0, 18)), image("#FFFFFF26", 16), children=[
+                        node("Add", rect((52, 52)), image(atlas=UI_ATLAS, sprite="icon_add", aspect=True))]),
+                    node("Content", rect((CELL_W - 16, 88), (0, 18)), children=[
+                        node("Grade", stretch(), image(sliced=True)),
+                        node("Icon", rect((150, 76)), image(aspect=True))]),
+                    value("StateText", rect((CELL_W - 12, 34), (0, -50)), 26, "#FFFFFF", fit_min=14),
+                    node("Fade", stretch(), image("#FF3030", 22)),
+                    node("ClearBtn", rect((52, 52), (-4, -4), (1, 1), (1, 1), (1, 1)),
+                         image(atlas=UI_ATLAS, sprite="btn_close", raycast=True, aspect=True),
+                         {"type": "UIButton", "transitionMode": "ScaleTint"}),
+                ])])
+
+
+def time_table_item():
+    w = TIME_W + 4 * (CELL_W + CELL_GAP)
+    return node("UITimeTableItem", rect((w, CELL_H)),
+                {"type": "UITimeTableItem", "timeText": "Time/Text",
+                 "planeList": [f"Line{line}" for line in range(1, 5)]},
+                children=[
+                    node("Time", rect((TIME_W, CELL_H), (TIME_W / 2, 0), (0, 0.5)), image("#E3ECF7", 22), children=[
+                        value("Text", rect((TIME_W - 16, 60)), 40, INK, fit_min=22)]),
+                    *[time_table_cell(line) for line in range(1, 5)],
+                ])
+
+
+def not_plane_item():
+    return node("UINotPlaneItem", rect((170, 110)),
+                {"type": "UINotPlaneItem", "iconImg": "Icon", "gradeImg": "Grade"},
+                image("#FFFFFF30", 18, raycast=True), {"type": "UIButton", "transitionMode": "ScaleTint"},
+                children=[node("Grade", rect((160, 100)), image(sliced=True)),
+                          node("Icon", rect((150, 84)), image(aspect=True))])
+
+
+def time_table_panel():
+    height = 1640
+    headings = node("Headings", rect((1000, 70), (0, -150), (0.5, 1), (0.5, 1), (0.5, 1)), children=[
+        node(f"Line{line}", rect((CELL_W, 70), (TIME_W + CELL_GAP + (line - 1) * (CELL_W + CELL_GAP) + CELL_W / 2, 0),
+                                 (0, 0.5)), children=[value("Name", stretch(), 32, INK, fit_min=16)])
+        for line in range(1, 5)])
+    rows = list_view("TimeTableList", rect((1000, height - 250), (0, -230), (0.5, 1), (0.5, 1), (0.5, 1)),
+                     "UIPrefabs/UIPlaneTimeTable/UITimeTableItem", space=(0, 10), extra={"virtualList": False})
+    # The time marker lies over the rows and scrolls with them.
+    rows["children"][0]["children"].append(
+        node("TimeLineParent", rect((0, 0), (0, 0), (0, 1), (0, 1), (0, 1)), children=[
+            node("TimeLine", rect((0, 6), (0, 0), (0, 1), (1, 1), (0.5, 0.5)), image("#FF3B3B"), children=[
+                node("Dot", rect((24, 24), (0, 0), (0, 0.5)), image("#FF3B3B", 12))])]))
+    strip = node("NotPlane", rect((0, 200), (0, 0), (0, 0), (1, 0), (0.5, 1)), image(BLUE_DARK), children=[
+        label("UI_Unassigned", "Planes without a slot", rect((760, 50), (40, -32), (0, 1), (0, 1), (0, 0.5)), 34,
+              "#FFFFFF", "MiddleLeft"),
+        node("HideBtn", rect((90, 56), (-70, -34), (1, 1)), image("#FFFFFF40", 28, raycast=True),
+             {"type": "UIButton", "transitionMode": "ScaleTint"},
+             children=[node("Arrow", rect((80, 50)), text("\u25BC", 34, "#FFFFFF"))]),
+        list_view("NotPlaneList", rect((-60, 124), (0, 6), (0, 0), (1, 0), (0.5, 0)),
+                  "UIPrefabs/UIPlaneTimeTable/UINotPlaneItem", vertical=False, space=(16, 0)),
+    ])
+    return sheet("UIPlaneTimeTablePanel",
+                 {"type": "UIPlaneTimeTablePanel", "parent": "Parent", "timeTableListView": "Parent/TimeTableList",
+                  "notPlaneListView": "Parent/NotPlane/NotPlaneList",
+                  "timeLineParent": "Parent/TimeTableList/Viewport/TimeLineParent",
+                  "timeLine": "Parent/TimeTableList/Viewport/TimeLineParent/TimeLine",
+                  "closeBtn": "Parent/Header/CloseBtn", "hideBtn": "Parent/NotPlane/HideBtn",
+                  "lineNames": [f"Parent/Headings/Line{line}/Name" for line in range(1, 5)]},
+                 height, "UI_Timetable", "Timetable", [headings, rows, strip])
+
+
 def main():
     write("UIPlaneLines", plane_time_item())
     write("UIPlaneLines", lines_item())
     write("UIPlaneLines", lines_panel())
+    write("UIPlaneTimeTable", time_table_item())
+    write("UIPlaneTimeTable", not_plane_item())
+    write("UIPlaneTimeTable", time_table_panel())
 
 
 if __name__ == "__main__":
