@@ -5,6 +5,8 @@
 #include "fleet/UI3DModule.h"
 #include "fleet/UIAirportPlaneTips.h"
 #include "fleet/UIAirportTime.h"
+#include "fleet/UIAssignItem.h"
+#include "fleet/UIAssignPanel.h"
 #include "fleet/UINotPlaneItem.h"
 #include "fleet/UIPlaneFigures.h"
 #include "fleet/UIPlaneFlyGoldTips.h"
@@ -30,4 +32,7 @@ void RegisterFleetComponents() {
     ComponentRegistry::Register<UITimeTableItem>("UITimeTableItem");
     ComponentRegistry::Register<UINotPlaneItem>("UINotPlaneItem");
     ComponentRegistry::Register<UIPlaneTimeTablePanel>("UIPlaneTimeTablePanel");
+    ComponentRegistry::Register<UIAssignItem>("UIAssignItem");
+    ComponentRegistry::Register<UIAssignTimeItem>("UIAssignTimeItem");
+    ComponentRegistry::Register<UIAssignPanel>("UIAssignPanel");
 }

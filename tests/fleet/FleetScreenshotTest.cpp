@@ -93,6 +93,7 @@ TEST_F(FleetScreenshot, TheFleetScreensFitThePortraitScreenInEnglishAndJapanese)
             Tap("UIPlaneTimeTablePanel/Parent/TimeTableList/Viewport/Content/Hour15/Line2/Bar");
             Step(0.6);
         });
+        Shoot(std::make_shared<UIAssignAttr>(101), std::string("assign_") + suffix);
     }
 }
 

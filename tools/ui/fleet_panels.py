@@ -76,9 +76,15 @@ def button(name, r, back, face, children=(), radius=None):
                 children=[face_node, *children])
 
 
-def green_button(name, r, key, english, size=48):
+def green_button(name, r, key, english, size=48, grey_when_off=False):
     w, h = r["sizeDelta"]
-    return button(name, r, "#2E9E4B", "#46C867", [label(key, english, rect((w - 30, h - 20), (0, 5)), size, "#FFFFFF")])
+    out = button(name, r, "#2E9E4B", "#46C867", [label(key, english, rect((w - 30, h - 20), (0, 5)), size, "#FFFFFF")])
+    if grey_when_off:
+        # A flat button: the grey look of a disabled button falls on its own image only.
+        out["components"][1]["color"] = "#46C867"
+        out["children"] = out["children"][1:]
+        next(c for c in out["components"] if c["type"] == "UIButton")["isGray"] = True
+    return out
 
 
 def close_button(pos=(-70, 0)):
@@ -291,6 +297,99 @@ def time_table_panel():
                  height, "UI_Timetable", "Timetable", [headings, rows, strip])
 
 
+# --- Figures shared by the assign, details and perk panels ---------------------------------------
+
+FIGURE_KEYS = [("UI_Addition", "Addition"), ("UI_Occupancy", "Occupancy"), ("UI_TicketPrice", "Ticket price"),
+               ("UI_PerkBonus", "Perk bonus")]
+
+
+def figures_column(name, pos, row_step, width=200, size=44, color="#FFFFFF", mastery=True):
+    """A column of the four figures (top down) and, below them, the mastery icon."""
+    names = ["Addition", "Occupancy", "Ticket", "Perk"]
+    children = [value(n, rect((width, row_step - 10), (0, -row_step * i)), size, color, fit_min=20)
+                for i, n in enumerate(names)]
+    comp = {"type": "UIPlaneFigures", "additionText": "Addition", "occupancyText": "Occupancy",
+            "ticketPriceText": "Ticket", "perkBonusText": "Perk", "valueColor": color}
+    if mastery:
+        children.append(node("Mastery", rect((72, 72), (0, -row_step * 4)), image(aspect=True)))
+        comp["masteryImg"] = "Mastery"
+        comp["perkImages"] = ["Mastery"]
+    return node(name, rect((width, 10), pos), comp, children=children)
+
+
+def figure_labels(pos, row_step, width, mastery=True, color=INK):
+    keys = FIGURE_KEYS + ([("UI_Specialty", "Specialty")] if mastery else [])
+    return node("Labels", rect((width, 10), pos), children=[
+        label(key, english, rect((width, row_step - 10), (0, -row_step * i)), 38, color, "MiddleLeft", fit_min=18)
+        for i, (key, english) in enumerate(keys)])
+
+
+# --- Assign -------------------------------------------------------------------------------------
+
+WHEEL_ROW = 110
+
+
+def assign_item():
+    return node("UIAssignItem", rect((540, WHEEL_ROW)),
+                {"type": "UIAssignItem", "masteryImg": "Mastery", "nameText": "Name", "ticketText": "Ticket/Value"},
+                image("#FFFFFF01", raycast=True), {"type": "UIButton", "transitionMode": "None"},
+                children=[
+                    node("Mastery", rect((64, 64), (50, 0), (0, 0.5)), image(aspect=True)),
+                    value("Name", rect((290, 70), (240, 0), (0, 0.5)), 40, "#FFFFFF", "MiddleLeft", fit_min=20),
+                    node("Ticket", rect((150, 70), (-85, 0), (1, 0.5)), children=[
+                        node("Icon", rect((40, 40), (-50, 0)), image(atlas=COMMON_ATLAS, sprite="10000", aspect=True)),
+                        value("Value", rect((100, 60), (25, 0)), 34, "#FFD86B", "MiddleLeft", fit_min=18)]),
+                ])
+
+
+def assign_time_item():
+    return node("UIAssignTimeItem", rect((300, WHEEL_ROW)),
+                {"type": "UIAssignTimeItem", "timeText": "Time", "equipFlag": "Taken"},
+                image("#FFFFFF01", raycast=True), {"type": "UIButton", "transitionMode": "None"},
+                children=[
+                    value("Time", rect((200, 80), (-20, 0)), 50, "#FFFFFF"),
+                    node("Taken", rect((54, 54), (-40, 0), (1, 0.5)), image(atlas=UI_ATLAS, sprite="icon_planes",
+                                                                          aspect=True)),
+                ])
+
+
+def wheel(name, pos, width, template):
+    visible = WHEEL_ROW * 3
+    band = node(name + "Band", rect((width, WHEEL_ROW), pos), image("#FFFFFF33", 20))
+    frame = node(name + "Frame", rect((width + 20, visible + 20), pos), image("#2F4466", 30))
+    wheel_list = list_view(name, rect((width, visible), pos), template, snap=True, extra={"virtualList": True})
+    return [frame, band, wheel_list]
+
+
+def assign_panel():
+    size = (960, 1420)
+    top = size[1] / 2
+    step = 84
+    compare = node("Compare", rect((900, 580), (0, top - 480)), image("#E3ECF7", 30), children=[
+        label("UI_AssignNow", "Now", rect((200, 60), (70, 250)), 38, MUTED, fit_min=18),
+        label("UI_AssignNew", "New slot", rect((200, 60), (300, 250)), 38, MUTED, fit_min=18),
+        figure_labels((-250, 150), step, 340),
+        node("ColumnBackA", rect((210, 420), (70, -15)), image("#34405A", 24)),
+        node("ColumnBackB", rect((210, 420), (300, -15)), image("#34405A", 24)),
+        figures_column("ColumnA", (70, 150), step),
+        figures_column("ColumnB", (300, 150), step),
+    ])
+    wheels_y = top - 1010
+    body = [
+        compare,
+        label("UI_Routes", "Routes", rect((500, 60), (-170, wheels_y + 225)), 38, INK, fit_min=18),
+        label("UI_Departure", "Departure", rect((300, 60), (290, wheels_y + 225)), 38, INK, fit_min=18),
+        *wheel("AssignList", (-170, wheels_y), 540, "UIPrefabs/UIAssign/UIAssignItem"),
+        *wheel("AssignTimeList", (290, wheels_y), 300, "UIPrefabs/UIAssign/UIAssignTimeItem"),
+        green_button("OKBtn", rect((460, 130), (0, -top + 110)), "UI_Assign", "Assign", grey_when_off=True),
+    ]
+    return dialog("UIAssignPanel", {"type": "UIAssignPanel", "parent": "Parent", "figuresA": "Parent/Compare/ColumnA",
+                                    "figuresB": "Parent/Compare/ColumnB", "assignListView": "Parent/AssignList",
+                                    "assignTimeListView": "Parent/AssignTimeList", "okBtn": "Parent/OKBtn",
+                                    "closeBtn": "Parent/Header/CloseBtn"},
+                  size, "UI_Assign", "Assign", body)
+
+
 def main():
     write("UIPlaneLines", plane_time_item())
     write("UIPlaneLines", lines_item())
@@ -298,6 +397,9 @@ def main():
     write("UIPlaneTimeTable", time_table_item())
     write("UIPlaneTimeTable", not_plane_item())
     write("UIPlaneTimeTable", time_table_panel())
+    write("UIAssign", assign_item())
+    write("UIAssign", assign_time_item())
+    write("UIAssign", assign_panel())
 
 
 if __name__ == "__main__":
