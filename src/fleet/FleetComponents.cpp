@@ -8,10 +8,14 @@
 #include "fleet/UIAssignItem.h"
 #include "fleet/UIAssignPanel.h"
 #include "fleet/UINotPlaneItem.h"
+#include "fleet/UIPlaneAttrPanel.h"
 #include "fleet/UIPlaneFigures.h"
 #include "fleet/UIPlaneFlyGoldTips.h"
+#include "fleet/UIPlaneIconItem.h"
 #include "fleet/UIPlaneLinesItem.h"
 #include "fleet/UIPlaneLinesPanel.h"
+#include "fleet/UIPlaneListItem.h"
+#include "fleet/UIPlaneListPanel.h"
 #include "fleet/UIPlaneTimeTablePanel.h"
 #include "fleet/UIRewardTips.h"
 #include "fleet/UITimeTableItem.h"
@@ -35,4 +39,8 @@ void RegisterFleetComponents() {
     ComponentRegistry::Register<UIAssignItem>("UIAssignItem");
     ComponentRegistry::Register<UIAssignTimeItem>("UIAssignTimeItem");
     ComponentRegistry::Register<UIAssignPanel>("UIAssignPanel");
+    ComponentRegistry::Register<UIPlaneListItem>("UIPlaneListItem");
+    ComponentRegistry::Register<UIPlaneListPanel>("UIPlaneListPanel");
+    ComponentRegistry::Register<UIPlaneAttrPanel>("UIPlaneAttrPanel");
+    ComponentRegistry::Register<UIPlaneIconItem>("UIPlaneIconItem");
 }

@@ -78,6 +78,18 @@ void SetPlaneSprite(engine::ui::Image* image, const std::string& name, bool nati
     }
 }
 
+void ShowStars(engine::GameObject* parent, std::int32_t stars) {
+    if (parent == nullptr) {
+        return;
+    }
+    std::int32_t place = 0;
+    for (engine::GameObject* child : parent->Children()) {
+        if (auto* star = child->GetComponent<engine::ui::Image>()) {
+            star->SetGray(place++ >= stars);
+        }
+    }
+}
+
 std::string HourText(std::int32_t hour) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:00", hour);

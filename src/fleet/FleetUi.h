@@ -49,6 +49,8 @@ void Listen(engine::ui::Button* button, std::function<void()> onClick, const eng
 // A sprite of the plane atlas ("101", "Grade2_0", "3_1"); native size when asked. No sprite hides
 // nothing: the image shows empty.
 void SetPlaneSprite(engine::ui::Image* image, const std::string& name, bool nativeSize = false);
+// The star images under a parent: the first `stars` in colour, the rest grey.
+void ShowStars(engine::GameObject* parent, std::int32_t stars);
 // "05:00".
 std::string HourText(std::int32_t hour);
 // Thousands with commas: "1,234,567".

@@ -56,6 +56,7 @@ protected:
         // Two more waiting for a slot, and the clock at half past one.
         Save().GetPlaneData(103).CountValue = 1;
         Save().GetPlaneData(301).CountValue = 2;
+        Save().AddPlaneStar(102, 2);
         Hub().AirportTime = 13 * 60 + 30;
     }
     void TearDown() override { engine::ui::Screen::SetSize({1080, 1920}); }
@@ -94,6 +95,8 @@ TEST_F(FleetScreenshot, TheFleetScreensFitThePortraitScreenInEnglishAndJapanese)
             Step(0.6);
         });
         Shoot(std::make_shared<UIAssignAttr>(101), std::string("assign_") + suffix);
+        Shoot(std::make_shared<UIPlaneListAttr>(), std::string("fleet_") + suffix);
+        Shoot(std::make_shared<UIPlaneAttr>(301), std::string("plane_") + suffix);
     }
 }
 

@@ -114,12 +114,15 @@ def sheet(name, component, height, title_key, english, children):
     return node(name, stretch(), image("#0B1B2E80", raycast=True), component, children=[parent])
 
 
-def dialog(name, component, size, title_key, english, children):
-    """A centred card that pops in (the stacked dialogs)."""
+def dialog(name, component, size, title_key, english, children, window=None):
+    """A centred card that pops in (the stacked dialogs). A window (x, y, w, h) is a pane of sky
+    over which a 3D model shows."""
     w, h = size
+    pane = [node("Window", rect(window[2:], window[:2]), image("#BFE3F7", 40))] if window else []
     body = node("Parent", rect(size), children=[
         node("Shadow", rect(size, (0, -18)), image("#06203A59", 60)),
         node("Card", rect(size), image(CARD, 60, raycast=True)),
+        *pane,
         node("Header", rect((w, 140), (0, h / 2 - 70)), children=[
             node("Band", stretch(), image(BLUE, 60)),
             node("BandBase", rect((w, 60), (0, -40)), image(BLUE)),
@@ -390,6 +393,131 @@ def assign_panel():
                   size, "UI_Assign", "Assign", body)
 
 
+# --- Plane list and details ---------------------------------------------------------------------
+
+def stars(name, r, size=44, gap=4):
+    n = 5
+    step = size + gap
+    return node(name, r, children=[
+        node(f"Star{i}", rect((size, size), ((i - (n - 1) / 2) * step, 0)), image(atlas=UI_ATLAS, sprite="star_on",
+                                                                                 aspect=True))
+        for i in range(n)])
+
+
+def plane_name(name, r, size):
+    out = value(name, r, size, "#FFFFFF", fit_min=18)
+    out["components"].append({"type": "UITextGradient"})
+    return out
+
+
+def plane_list_item():
+    w, h = 310, 400
+    content = node("Content", stretch(), children=[
+        node("Back", stretch(), image("#34405A", 30)),
+        node("Grade", rect((290, 200), (0, -110), (0.5, 1)), image(sliced=True)),
+        node("Icon", rect((260, 150), (0, -110), (0.5, 1)), image(aspect=True)),
+        node("Mastery", rect((60, 60), (40, -40), (0, 1)), image(aspect=True)),
+        node("Upgrade", rect((56, 56), (-38, -40), (1, 1)), image(atlas=UI_ATLAS, sprite="icon_up", aspect=True)),
+        plane_name("Name", rect((290, 56), (0, 130), (0.5, 0)), 38),
+        stars("Stars", rect((240, 44), (0, 70), (0.5, 0))),
+        node("Operate", rect((200, 40), (0, 24), (0.5, 0)), image("#46C867", 20), children=[
+            label("UI_InService", "In service", rect((190, 36)), 26, "#FFFFFF", fit_min=14)]),
+    ])
+    empty = node("NotNull", stretch(), image("#DDE4EE", 30), children=[
+        node("Icon", rect((120, 120)), image("#AAB6C8", atlas=UI_ATLAS, sprite="icon_planes", aspect=True))])
+    return node("UIPlaneListItem", rect((w, h)),
+                {"type": "UIPlaneListItem", "content": "Content", "notNull": "NotNull",
+                 "nameText": "Content/Name", "iconImg": "Content/Icon", "masteryFlag": "Content/Mastery",
+                 "upgradeFlag": "Content/Upgrade", "gradeImg": "Content/Grade", "operateFlag": "Content/Operate",
+                 "starParent": "Content/Stars"},
+                image("#FFFFFF01", 30, raycast=True), {"type": "UIButton", "transitionMode": "ScaleTint"},
+                children=[content, empty])
+
+
+def plane_list_panel():
+    grid = list_view("PlaneList", rect((1000, 1290), (0, -160), (0.5, 1), (0.5, 1), (0.5, 1)),
+                     "UIPrefabs/UIPlaneList/UIPlaneListItem", columns=3, space=(35, 30),
+                     extra={"virtualList": False})
+    shop = green_button("ShopBtn", rect((460, 130), (0, 40), (0.5, 0), (0.5, 0), (0.5, 0)), "UI_Shop", "Shop")
+    return sheet("UIPlaneListPanel", {"type": "UIPlaneListPanel", "parent": "Parent", "planeList": "Parent/PlaneList",
+                                      "closeBtn": "Parent/Header/CloseBtn", "shopBtn": "Parent/ShopBtn"},
+                 1640, "UI_Planes", "Fleet", [grid, shop])
+
+
+def plane_icon_item():
+    return node("UIPlaneIconItem", rect((300, 220)), {"type": "UIPlaneIconItem", "barImg": "Bar", "iconImg": "Icon",
+                                                      "gradeImg": "Grade"},
+                children=[node("Bar", rect((300, 220)), image()), node("Icon", rect((260, 150)), image()),
+                          node("Grade", rect((60, 60), (-30, -30), (1, 1)), image())])
+
+
+def small_button(name, r, key, english, back="#2C7FC4", face=BLUE, size=36):
+    w, h = r["sizeDelta"]
+    return button(name, r, back, face, [label(key, english, rect((w - 24, h - 20), (0, 5)), size, "#FFFFFF",
+                                              fit_min=16)])
+
+
+def plane_attr_panel():
+    size = (1000, 1560)
+    top = size[1] / 2
+    step = 70
+    # The upper part is left open: the plane turns there, behind the panel.
+    info = node("Info", rect((940, 180), (0, top - 520)), children=[
+        node("NameBack", rect((660, 80), (0, 60)), image("#34405A", 40)),
+        plane_name("Name", rect((620, 70), (0, 60)), 54),
+        stars("Stars", rect((260, 48), (0, -5))),
+        value("Describe", rect((900, 80), (0, -70)), 30, MUTED, wrap=True, fit_min=18),
+    ])
+    figures = node("Figures", rect((940, 380), (0, top - 830)), image("#E3ECF7", 30), children=[
+        figure_labels((-230, 150), step, 400, mastery=False),
+        node("ValueBack", rect((260, 290), (250, 45)), image("#34405A", 22)),
+        figures_column("Values", (250, 150), step, width=240, size=40, color="#5CE64D", mastery=False),
+        label("UI_Profit", "Profit per flight", rect((400, 56), (-230, -140)), 38, INK, "MiddleLeft", fit_min=18),
+        node("ProfitIcon", rect((48, 48), (150, -140)), image(atlas=COMMON_ATLAS, sprite="10000", aspect=True)),
+        node("ProfitBack", rect((260, 62), (300, -140)), image("#34405A", 22), children=[
+            value("Profit", rect((240, 56)), 40, "#5CE64D", fit_min=18)]),
+    ])
+    mastery = node("MasteryBox", rect((450, 250), (-245, top - 1170)), image("#E3ECF7", 30), children=[
+        label("UI_Specialty", "Specialty", rect((400, 50), (0, 90)), 34, MUTED, fit_min=16),
+        node("PlaneMastery", rect((90, 90), (-120, 10)), image(aspect=True)),
+        value("MasteryName", rect((230, 60), (70, 10)), 36, INK, fit_min=16),
+        small_button("PerkBtn", rect((360, 76), (0, -80)), "UI_ChangePerk", "Change specialty", size=30),
+    ])
+    service = node("Service", rect((450, 250), (245, top - 1170)), image("#E3ECF7", 30), children=[
+        node("InService", stretch(), children=[
+            label("UI_InService", "In service", rect((400, 50), (0, 90)), 34, MUTED, fit_min=16),
+            node("LineMastery", rect((64, 64), (-160, 20)), image(aspect=True)),
+            value("LineName", rect((300, 56), (40, 20)), 36, INK, "MiddleLeft", fit_min=16),
+            value("LineTime", rect((300, 50), (40, -30)), 34, INK, "MiddleLeft", fit_min=16),
+        ]),
+        node("NotInService", stretch(), children=[
+            label("UI_NotInService", "Not flying yet", rect((400, 60), (0, 20)), 36, MUTED, fit_min=16)]),
+        small_button("AssignBtn", rect((360, 76), (0, -80)), "UI_Assign", "Assign", size=30),
+    ])
+    upgrade = node("Upgrade", rect((940, 150), (0, -top + 110)), image("#E3ECF7", 30), children=[
+        node("Grade", rect((150, 110), (-370, 0)), image(sliced=True)),
+        node("Icon", rect((136, 76), (-370, 0)), image(aspect=True)),
+        label("UI_Copies", "Copies", rect((200, 44), (-170, 25)), 30, MUTED, fit_min=14),
+        node("CountBack", rect((200, 56), (-170, -28)), image("#34405A", 22), children=[
+            value("Count", rect((190, 50)), 36, "#FFFFFF", fit_min=16)]),
+        green_button("UpgradeBtn", rect((380, 110), (230, 0)), "UI_StarUp", "Add a star", size=38,
+                     grey_when_off=True),
+    ])
+    return dialog("UIPlaneAttrPanel",
+                  {"type": "UIPlaneAttrPanel", "parent": "Parent", "nameText": "Parent/Info/Name",
+                   "describeText": "Parent/Info/Describe", "figures": "Parent/Figures/Values",
+                   "profitText": "Parent/Figures/ProfitBack/Profit", "inService": "Parent/Service/InService",
+                   "notInService": "Parent/Service/NotInService", "lineMastery": "Parent/Service/InService/LineMastery",
+                   "lineName": "Parent/Service/InService/LineName", "lineTime": "Parent/Service/InService/LineTime",
+                   "planeMastery": "Parent/MasteryBox/PlaneMastery",
+                   "planeMasteryName": "Parent/MasteryBox/MasteryName", "starParent": "Parent/Info/Stars",
+                   "upgrade": "Parent/Upgrade", "upgradeBtn": "Parent/Upgrade/UpgradeBtn",
+                   "planeIcon": "Parent/Upgrade/Icon", "planeGrade": "Parent/Upgrade/Grade",
+                   "plameCount": "Parent/Upgrade/CountBack/Count", "closeBtn": "Parent/Header/CloseBtn",
+                   "assignBtn": "Parent/Service/AssignBtn", "perkBtn": "Parent/MasteryBox/PerkBtn"},
+                  size, "UI_Planes", "Fleet", [info, figures, mastery, service, upgrade], window=(0, top - 250, 940, 300))
+
+
 def main():
     write("UIPlaneLines", plane_time_item())
     write("UIPlaneLines", lines_item())
@@ -400,6 +528,10 @@ def main():
     write("UIAssign", assign_item())
     write("UIAssign", assign_time_item())
     write("UIAssign", assign_panel())
+    write("UIPlaneList", plane_list_item())
+    write("UIPlaneList", plane_list_panel())
+    write("UIPlaneList", plane_icon_item())
+    write("UIPlaneAttr", plane_attr_panel())
 
 
 if __name__ == "__main__":
