@@ -7,6 +7,7 @@
 #include "fleet/UIAirportTime.h"
 #include "fleet/UIAssignItem.h"
 #include "fleet/UIAssignPanel.h"
+#include "fleet/UIModifyPerkPanel.h"
 #include "fleet/UINotPlaneItem.h"
 #include "fleet/UIPlaneAttrPanel.h"
 #include "fleet/UIPlaneFigures.h"
@@ -43,4 +44,6 @@ void RegisterFleetComponents() {
     ComponentRegistry::Register<UIPlaneListPanel>("UIPlaneListPanel");
     ComponentRegistry::Register<UIPlaneAttrPanel>("UIPlaneAttrPanel");
     ComponentRegistry::Register<UIPlaneIconItem>("UIPlaneIconItem");
+    ComponentRegistry::Register<UIModifyPerkItem>("UIModifyPerkItem");
+    ComponentRegistry::Register<UIModifyPerkPanel>("UIModifyPerkPanel");
 }

@@ -52,6 +52,7 @@ UI_LABELS = {
     "UI_Assign": ("Assign", "安排航线", "安排航線", "Affecter", "Zuweisen", "Assegna", "Alocar", "Asignar", "配置", "Назначить", "Tugaskan", "Tugaskan"),
     "UI_AssignNow": ("Now", "当前", "目前", "Actuel", "Jetzt", "Ora", "Atual", "Ahora", "現在", "Сейчас", "Kini", "Saat ini"),
     "UI_AssignNew": ("New slot", "新航班", "新航班", "Nouveau", "Neu", "Nuovo", "Novo", "Nuevo", "新しい便", "Новый", "Slot baharu", "Slot baru"),
+    "UI_After": ("After", "更换后", "更換後", "Après", "Danach", "Dopo", "Depois", "Después", "変更後", "После", "Selepas", "Sesudah"),
     "UI_Departure": ("Departure", "起飞时间", "起飛時間", "Départ", "Abflug", "Partenza", "Partida", "Salida", "出発時刻", "Вылет", "Berlepas", "Berangkat"),
     "UI_Stars": ("Stars", "星级", "星級", "Étoiles", "Sterne", "Stelle", "Estrelas", "Estrellas", "星", "Звёзды", "Bintang", "Bintang"),
     "UI_Copies": ("Copies", "拥有数量", "擁有數量", "Exemplaires", "Exemplare", "Copie", "Cópias", "Copias", "所持数", "Копии", "Salinan", "Salinan"),

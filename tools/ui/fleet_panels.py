@@ -518,6 +518,49 @@ def plane_attr_panel():
                   size, "UI_Planes", "Fleet", [info, figures, mastery, service, upgrade], window=(0, top - 250, 940, 300))
 
 
+# --- Perk change -------------------------------------------------------------------------------
+
+def perk_item(mastery, x):
+    return node(f"Mastery{mastery}", rect((190, 190), (x, 0)),
+                {"type": "UIModifyPerkItem", "selectValue": mastery, "selectFlag": "Select",
+                 "notSelectFlag": "NotSelect"},
+                image("#34405A", 30, raycast=True), {"type": "UIButton", "transitionMode": "ScaleTint"},
+                children=[
+                    node("NotSelect", rect((180, 180)), image("#FFFFFF10", 26)),
+                    node("Select", rect((190, 190)), image(atlas=UI_ATLAS, sprite="select_frame", sliced=True)),
+                    node("Icon", rect((96, 96), (0, 30)), image(atlas=PLANE_ATLAS, sprite=f"{mastery}_2",
+                                                                aspect=True)),
+                    label(f"Mastery_{mastery}", "", rect((176, 50), (0, -55)), 28, "#FFFFFF", fit_min=12),
+                ])
+
+
+def modify_perk_panel():
+    size = (960, 1300)
+    top = size[1] / 2
+    step = 84
+    compare = node("Compare", rect((900, 580), (0, top - 480)), image("#E3ECF7", 30), children=[
+        label("UI_AssignNow", "Now", rect((200, 60), (70, 250)), 38, MUTED, fit_min=18),
+        label("UI_After", "After", rect((200, 60), (300, 250)), 38, MUTED, fit_min=18),
+        figure_labels((-250, 150), step, 340),
+        node("ColumnBackA", rect((210, 420), (70, -15)), image("#34405A", 24)),
+        node("ColumnBackB", rect((210, 420), (300, -15)), image("#34405A", 24)),
+        figures_column("ColumnA", (70, 150), step),
+        figures_column("ColumnB", (300, 150), step),
+    ])
+    items = node("Masteries", rect((900, 200), (0, top - 930)),
+                 children=[perk_item(m, (m - 2.5) * 215) for m in range(1, 5)])
+    ok = button("OkBtn", rect((460, 130), (0, -top + 110)), "#2E9E4B", "#46C867", [
+        label("UI_ChangePerk", "Change specialty", rect((300, 100), (-50, 5)), 38, "#FFFFFF", fit_min=18),
+        node("Gem", rect((48, 48), (130, 5)), image(atlas=COMMON_ATLAS, sprite="10001", aspect=True)),
+        node("Price", rect((60, 60), (185, 5)), text("10", 40, "#FFFFFF")),
+    ])
+    return dialog("UIModifyPerkPanel",
+                  {"type": "UIModifyPerkPanel", "parent": "Parent", "figuresA": "Parent/Compare/ColumnA",
+                   "figuresB": "Parent/Compare/ColumnB", "okBtn": "Parent/OkBtn", "closeBtn": "Parent/Header/CloseBtn",
+                   "masteryList": [f"Parent/Masteries/Mastery{m}" for m in range(1, 5)]},
+                  size, "UI_ChangePerk", "Change specialty", [compare, items, ok])
+
+
 def main():
     write("UIPlaneLines", plane_time_item())
     write("UIPlaneLines", lines_item())
@@ -532,6 +575,7 @@ def main():
     write("UIPlaneList", plane_list_panel())
     write("UIPlaneList", plane_icon_item())
     write("UIPlaneAttr", plane_attr_panel())
+    write("UIModifyPerk", modify_perk_panel())
 
 
 if __name__ == "__main__":
