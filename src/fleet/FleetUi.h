@@ -1,9 +1,11 @@
 #pragma once
 
+#include "data/GameDefine.h"
 #include "engine/Json.h"
 #include "engine/LifeToken.h"
 #include "engine/ui/Color.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +39,9 @@ inline constexpr engine::ui::Color Grey{0.6f, 0.6f, 0.6f, 1.0f};
 // The grade a line waits for, in this colour while the airport is below it (dark ink once met).
 inline constexpr engine::ui::Color ShortRed{1.0f, 0.35f, 0.35f, 1.0f};
 inline constexpr float SlideSeconds = 0.5f;
+// The events after which a screen showing a plane redraws it (each carries the plane id).
+inline constexpr std::array<std::string_view, 3> PlaneEvents{
+    GameDefine::PlaneStarChangeEvent, GameDefine::PlaneLineChangeEvent, GameDefine::PlaneMasteryChangeEvent};
 inline constexpr float PopSeconds = 0.5f;
 
 void SetShown(engine::GameObject* object, bool shown);

@@ -72,7 +72,8 @@ void UIModifyPerkPanel::Start() {
     }
     // The items find their buttons as they wake, after this panel.
     for (UIModifyPerkItem* item : m_MasteryList) {
-        fleetui::Listen(item->ItemBtn(), [this, item] { OnClickedMastery(item->SelectValue()); }, Life());
+        fleetui::Listen(
+            item->ItemBtn(), [this, item] { OnClickedMastery(item->SelectValue()); }, Life());
     }
     ShowCurrent();
     fleetui::PopIn(m_Parent);

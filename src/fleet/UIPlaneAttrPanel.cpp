@@ -20,8 +20,6 @@
 namespace {
 
 constexpr std::string_view Context = "plane details";
-constexpr std::string_view PlaneEvents[] = {
-    GameDefine::PlaneStarChangeEvent, GameDefine::PlaneLineChangeEvent, GameDefine::PlaneMasteryChangeEvent};
 
 void OpenStacked(const corvel::ui::manager::UIAttrPtr& attr) {
     if (auto* manager = corvel::ui::manager::UIManager::Instance()) {
@@ -66,13 +64,13 @@ void UIPlaneAttrPanel::Awake() {
         Life());
     fleetui::Listen(
         m_UpgradeBtn, [this] { OnClickedUpgradeBtn(); }, Life());
-    for (const std::string_view event : PlaneEvents) {
+    for (const std::string_view event : fleetui::PlaneEvents) {
         EventManager::Add(event, this, &UIPlaneAttrPanel::OnPlaneChange);
     }
 }
 
 void UIPlaneAttrPanel::OnDestroy() {
-    for (const std::string_view event : PlaneEvents) {
+    for (const std::string_view event : fleetui::PlaneEvents) {
         EventManager::Remove(event, this, &UIPlaneAttrPanel::OnPlaneChange);
     }
 }

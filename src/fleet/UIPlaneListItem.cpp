@@ -13,8 +13,6 @@
 namespace {
 
 constexpr std::string_view Context = "fleet cell";
-constexpr std::string_view PlaneEvents[] = {
-    GameDefine::PlaneStarChangeEvent, GameDefine::PlaneLineChangeEvent, GameDefine::PlaneMasteryChangeEvent};
 
 } // namespace
 
@@ -34,13 +32,13 @@ void UIPlaneListItem::Awake() {
     m_GradeImg = ComponentAt<engine::ui::Image>(root, m_GradePath, Context);
     m_OperateFlag = ObjectAt(root, m_OperatePath, Context);
     m_StarParent = ObjectAt(root, m_StarPath, Context);
-    for (const std::string_view event : PlaneEvents) {
+    for (const std::string_view event : fleetui::PlaneEvents) {
         EventManager::Add(event, this, &UIPlaneListItem::OnPlaneChange);
     }
 }
 
 void UIPlaneListItem::OnDestroy() {
-    for (const std::string_view event : PlaneEvents) {
+    for (const std::string_view event : fleetui::PlaneEvents) {
         EventManager::Remove(event, this, &UIPlaneListItem::OnPlaneChange);
     }
 }

@@ -327,6 +327,20 @@ def figure_labels(pos, row_step, width, mastery=True, color=INK):
         for i, (key, english) in enumerate(keys)])
 
 
+def compare_box(top, right_key, right_english):
+    """The plane's figures now (column A) beside those of a choice (column B)."""
+    step = 84
+    return node("Compare", rect((900, 580), (0, top - 480)), image("#E3ECF7", 30), children=[
+        label("UI_AssignNow", "Now", rect((200, 60), (70, 250)), 38, MUTED, fit_min=18),
+        label(right_key, right_english, rect((200, 60), (300, 250)), 38, MUTED, fit_min=18),
+        figure_labels((-250, 150), step, 340),
+        node("ColumnBackA", rect((210, 420), (70, -15)), image("#34405A", 24)),
+        node("ColumnBackB", rect((210, 420), (300, -15)), image("#34405A", 24)),
+        figures_column("ColumnA", (70, 150), step),
+        figures_column("ColumnB", (300, 150), step),
+    ])
+
+
 # --- Assign -------------------------------------------------------------------------------------
 
 WHEEL_ROW = 110
@@ -367,16 +381,7 @@ def wheel(name, pos, width, template):
 def assign_panel():
     size = (960, 1420)
     top = size[1] / 2
-    step = 84
-    compare = node("Compare", rect((900, 580), (0, top - 480)), image("#E3ECF7", 30), children=[
-        label("UI_AssignNow", "Now", rect((200, 60), (70, 250)), 38, MUTED, fit_min=18),
-        label("UI_AssignNew", "New slot", rect((200, 60), (300, 250)), 38, MUTED, fit_min=18),
-        figure_labels((-250, 150), step, 340),
-        node("ColumnBackA", rect((210, 420), (70, -15)), image("#34405A", 24)),
-        node("ColumnBackB", rect((210, 420), (300, -15)), image("#34405A", 24)),
-        figures_column("ColumnA", (70, 150), step),
-        figures_column("ColumnB", (300, 150), step),
-    ])
+    compare = compare_box(top, "UI_AssignNew", "New slot")
     wheels_y = top - 1010
     body = [
         compare,
@@ -537,16 +542,7 @@ def perk_item(mastery, x):
 def modify_perk_panel():
     size = (960, 1300)
     top = size[1] / 2
-    step = 84
-    compare = node("Compare", rect((900, 580), (0, top - 480)), image("#E3ECF7", 30), children=[
-        label("UI_AssignNow", "Now", rect((200, 60), (70, 250)), 38, MUTED, fit_min=18),
-        label("UI_After", "After", rect((200, 60), (300, 250)), 38, MUTED, fit_min=18),
-        figure_labels((-250, 150), step, 340),
-        node("ColumnBackA", rect((210, 420), (70, -15)), image("#34405A", 24)),
-        node("ColumnBackB", rect((210, 420), (300, -15)), image("#34405A", 24)),
-        figures_column("ColumnA", (70, 150), step),
-        figures_column("ColumnB", (300, 150), step),
-    ])
+    compare = compare_box(top, "UI_After", "After")
     items = node("Masteries", rect((900, 200), (0, top - 930)),
                  children=[perk_item(m, (m - 2.5) * 215) for m in range(1, 5)])
     ok = button("OkBtn", rect((460, 130), (0, -top + 110)), "#2E9E4B", "#46C867", [
