@@ -26,4 +26,38 @@ std::string FormatText(std::string_view format, std::initializer_list<std::strin
     return text;
 }
 
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (std::size_t at = 0; at < upper.size(); ++at) {
+        auto& lead = reinterpret_cast<unsigned char&>(upper[at]);
+        if (lead >= 'a' && lead <= 'z') {
+            lead = static_cast<unsigned char>(lead - 'a' + 'A');
+            continue;
+        }
+        if (at + 1 >= upper.size()) {
+            break;
+        }
+        auto& next = reinterpret_cast<unsigned char&>(upper[at + 1]);
+        if (lead == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            // à to þ, the division sign excepted.
+            next = static_cast<unsigned char>(next - 0x20);
+        } else if (lead == 0xD0 && next >= 0xB0 && next <= 0xBF) {
+            // а to п.
+            next = static_cast<unsigned char>(next - 0x20);
+        } else if (lead == 0xD1 && next >= 0x80 && next <= 0x8F) {
+            // р to я.
+            lead = 0xD0;
+            next = static_cast<unsigned char>(next + 0x20);
+        } else if (lead == 0xD1 && next == 0x91) {
+            // ё.
+            lead = 0xD0;
+            next = 0x81;
+        }
+        if (lead >= 0xC0) {
+            ++at;
+        }
+    }
+    return upper;
+}
+
 } // namespace fleet

@@ -50,6 +50,18 @@ void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color)
     }
 }
 
+std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
+    std::vector<std::string> paths;
+    if (auto found = fields.find(key); found != fields.end() && found->is_array()) {
+        for (const auto& path : *found) {
+            if (path.is_string()) {
+                paths.push_back(path.get<std::string>());
+            }
+        }
+    }
+    return paths;
+}
+
 void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life) {
     if (button != nullptr) {
         button->OnClick().AddListener(std::move(onClick), life);
@@ -63,6 +75,18 @@ void SetPlaneSprite(engine::ui::Image* image, const std::string& name, bool nati
     image->SetSprite(ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Plane, name));
     if (nativeSize && image->GetSprite() != nullptr) {
         image->SetNativeSize();
+    }
+}
+
+void ShowStars(engine::GameObject* parent, std::int32_t stars) {
+    if (parent == nullptr) {
+        return;
+    }
+    std::int32_t place = 0;
+    for (engine::GameObject* child : parent->Children()) {
+        if (auto* star = child->GetComponent<engine::ui::Image>()) {
+            star->SetGray(place++ >= stars);
+        }
     }
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "data/GameDefine.h"
+#include "engine/Json.h"
 #include "engine/LifeToken.h"
 #include "engine/ui/Color.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -35,16 +39,23 @@ inline constexpr engine::ui::Color Grey{0.6f, 0.6f, 0.6f, 1.0f};
 // The grade a line waits for, in this colour while the airport is below it (dark ink once met).
 inline constexpr engine::ui::Color ShortRed{1.0f, 0.35f, 0.35f, 1.0f};
 inline constexpr float SlideSeconds = 0.5f;
+// The events after which a screen showing a plane redraws it (each carries the plane id).
+inline constexpr std::array<std::string_view, 3> PlaneEvents{
+    GameDefine::PlaneStarChangeEvent, GameDefine::PlaneLineChangeEvent, GameDefine::PlaneMasteryChangeEvent};
 inline constexpr float PopSeconds = 0.5f;
 
 void SetShown(engine::GameObject* object, bool shown);
 // The text in the colour its resource gives it, or in a colour of its own.
 void SetText(engine::ui::Text* text, std::string value);
 void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color);
+// A list of child paths written in a prefab; absent or of the wrong kind, none.
+std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key);
 void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life);
 // A sprite of the plane atlas ("101", "Grade2_0", "3_1"); native size when asked. No sprite hides
 // nothing: the image shows empty.
 void SetPlaneSprite(engine::ui::Image* image, const std::string& name, bool nativeSize = false);
+// The star images under a parent: the first `stars` in colour, the rest grey.
+void ShowStars(engine::GameObject* parent, std::int32_t stars);
 // "05:00".
 std::string HourText(std::int32_t hour);
 // Thousands with commas: "1,234,567".

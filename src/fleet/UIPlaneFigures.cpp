@@ -104,11 +104,5 @@ void UIPlaneFigures::Configure(const engine::Json& json) {
     fields::Read(json, "perkBonusText", m_PerkBonusPath);
     fields::Read(json, "masteryImg", m_MasteryPath);
     fields::Read(json, "valueColor", m_ValueColor);
-    if (auto found = json.find("perkImages"); found != json.end() && found->is_array()) {
-        for (const auto& path : *found) {
-            if (path.is_string()) {
-                m_PerkImagePaths.push_back(path.get<std::string>());
-            }
-        }
-    }
+    m_PerkImagePaths = fleetui::ReadPaths(json, "perkImages");
 }

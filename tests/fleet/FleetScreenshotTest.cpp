@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -52,11 +53,21 @@ protected:
             Save().SetPlaneLine(plane, line);
             Save().SetPlaneTime(plane, hour);
         }
+        // Two more waiting for a slot, and the clock at half past one.
+        Save().GetPlaneData(103).CountValue = 1;
+        Save().GetPlaneData(301).CountValue = 2;
+        Save().AddPlaneStar(102, 2);
+        Hub().AirportTime = 13 * 60 + 30;
     }
     void TearDown() override { engine::ui::Screen::SetSize({1080, 1920}); }
 
-    void Shoot(const corvel::ui::manager::UIAttrPtr& attr, const std::string& name) {
+    // Opens the panel, lets `prepare` press what the picture should show, and takes it.
+    void Shoot(const corvel::ui::manager::UIAttrPtr& attr, const std::string& name,
+               const std::function<void()>& prepare = {}) {
         OpenPlain(attr);
+        if (prepare) {
+            prepare();
+        }
         Step(0.3);
         const std::filesystem::path file = m_Folder / (name + ".png");
         EXPECT_TRUE(m_Window.SaveScreenshot(file));
@@ -79,6 +90,16 @@ TEST_F(FleetScreenshot, TheFleetScreensFitThePortraitScreenInEnglishAndJapanese)
         SCOPED_TRACE(suffix);
         Hub().ReadTextTables(language);
         Shoot(std::make_shared<UIPlaneLinesAttr>(), std::string("routes_") + suffix);
+        Shoot(std::make_shared<UIPlaneTimeTableAttr>(), std::string("timetable_") + suffix, [this] {
+            Tap("UIPlaneTimeTablePanel/Parent/TimeTableList/Viewport/Content/Hour15/Line2/Bar");
+            Step(0.6);
+        });
+        Shoot(std::make_shared<UIAssignAttr>(101), std::string("assign_") + suffix);
+        Shoot(std::make_shared<UIPlaneListAttr>(), std::string("fleet_") + suffix);
+        Shoot(std::make_shared<UIPlaneAttr>(301), std::string("plane_") + suffix);
+        Shoot(std::make_shared<UIModifyPerkAttr>(102), std::string("perk_") + suffix, [this] {
+            Tap("UIModifyPerkPanel/Parent/Masteries/Mastery4");
+        });
     }
 }
 
