@@ -58,6 +58,18 @@ protected:
         }
     }
 
+    // A fresh data hub read from the damaged save (and the backup text, when there is one).
+    void StartFrom(const DamagedSave& damaged, std::string_view backup) const {
+        std::filesystem::remove_all(SaveFolder());
+        GlobalData::ResetInstance();
+        SaveHealth::Reset();
+        PutInPlace(damaged);
+        if (!backup.empty()) {
+            WriteSave("RecordData.json.backup", backup);
+        }
+        GlobalData::Instance().Init();
+    }
+
     std::vector<std::filesystem::path> KeptAside() const {
         std::vector<std::filesystem::path> kept;
         for (const auto& entry : std::filesystem::directory_iterator(SaveFolder())) {
@@ -94,13 +106,8 @@ std::vector<DamagedSave> DamagedForms() {
 TEST_F(DamagedSaves, EachDamagedFormIsKeptAsideAndTheBackupRestoredWithANotice) {
     for (const DamagedSave& damaged : DamagedForms()) {
         SCOPED_TRACE(damaged.Name);
-        std::filesystem::remove_all(SaveFolder());
-        GlobalData::ResetInstance();
-        SaveHealth::Reset();
-        PutInPlace(damaged);
-        WriteSave("RecordData.json.backup", GoodSave);
         testsupport::LogCapture log;
-        GlobalData::Instance().Init();
+        StartFrom(damaged, GoodSave);
 
         EXPECT_EQ(Gold(), Decimal(123456)) << "the backup's progress";
         EXPECT_EQ(GlobalData::Instance().RecordSave.GetUpgradeLevel(0, 0, 0), 3);
@@ -117,12 +124,8 @@ TEST_F(DamagedSaves, EachDamagedFormIsKeptAsideAndTheBackupRestoredWithANotice) 
 TEST_F(DamagedSaves, WithoutABackupTheGameStartsAnewAndSaysSo) {
     for (const DamagedSave& damaged : DamagedForms()) {
         SCOPED_TRACE(damaged.Name);
-        std::filesystem::remove_all(SaveFolder());
-        GlobalData::ResetInstance();
-        SaveHealth::Reset();
-        PutInPlace(damaged);
         testsupport::LogCapture log;
-        GlobalData::Instance().Init();
+        StartFrom(damaged, "");
 
         EXPECT_NE(Gold(), Decimal(123456)) << "a new game's purse";
         EXPECT_EQ(KeptAside().size(), 1u);
