@@ -67,8 +67,8 @@ function(skyhub_check_layers)
 endfunction()
 
 # skyhub_folder_tests(<name> [ENGINE_ONLY] [DEPENDS <targets...>])
-# One GoogleTest program per test folder; every test is registered with CTest. ENGINE_ONLY tests
-# link the engine without the game above it.
+# One GoogleTest program per test folder; every test is registered with CTest, labelled with its
+# folder (ctest -L core). ENGINE_ONLY tests link the engine without the game above it.
 function(skyhub_folder_tests name)
   cmake_parse_arguments(ARG "ENGINE_ONLY" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -84,5 +84,5 @@ function(skyhub_folder_tests name)
   endif()
   target_link_libraries(${target} PRIVATE ${support} ${ARG_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES LABELS ${name} ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -10,6 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/DecimalJson.h"
 #include "engine/Engine.h"
+#include "engine/QuitSignal.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/ui/UiRuntime.h"
@@ -120,7 +121,8 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
         options.Seconds ? static_cast<std::uint64_t>(std::llround(*options.Seconds / FrameSeconds))
                         : std::numeric_limits<std::uint64_t>::max();
     std::uint64_t frame = 0;
-    for (; frame < frames; ++frame) {
+    // A quit signal ends the run early; the quit save below still happens.
+    for (; frame < frames && engine::QuitSignal() == 0; ++frame) {
         if (script != nullptr) {
             script->BeforeFrame(engine.Clock().RealtimeSinceStartup);
             if (script->Failed() || script->QuitAsked() || (script->Finished() && !options.Seconds)) {

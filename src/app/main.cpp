@@ -5,12 +5,14 @@
 #include "app/Simulation.h"
 #include "core/GlobalData.h"
 #include "data/DataFilePath.h"
+#include "data/SaveHealth.h"
 #include "data/Settings.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/QuitSignal.h"
 #include "engine/Random.h"
 #include "engine/SystemLanguage.h"
 #include "engine/Window.h"
@@ -77,6 +79,14 @@ int RunHeadless(const CommandLine& command, ScriptRunner* script) {
     if (script != nullptr && script->Failed()) {
         std::fprintf(stderr, "%s\n", script->Failure().c_str());
         return 1;
+    }
+    if (int failed = SaveHealth::FailedWrites(); failed > 0) {
+        std::fprintf(stderr, "skyhub: %d save write(s) failed this run; see the log above\n", failed);
+        return 1;
+    }
+    // Stopped by a signal: saved as on quit, and the caller learns the run was cut short.
+    if (int signal = engine::QuitSignal(); signal != 0) {
+        return 128 + signal;
     }
     return 0;
 }
@@ -186,6 +196,7 @@ int main(int argc, char** argv) {
         DataFilePath::SetPersistentDataPath(*command->DataDir);
     }
     engine::SetSystemLanguageOverride(command->Language);
+    engine::InstallQuitSignals();
     ApplySettingOverrides(*command);
     std::optional<ScriptRunner> script;
     if (command->PlayFile) {

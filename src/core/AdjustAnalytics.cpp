@@ -68,8 +68,8 @@ void AdjustAnalytics::OpenDay() {
     if (DayOfYear(data.FirstTime) != DayOfYear(now)) {
         data.IsDay = false;
     }
-    double days =
-        static_cast<double>(now - data.FirstTime) / (static_cast<double>(engine::TicksPerSecond) * 86400.0);
+    double days = static_cast<double>(engine::SubtractTicks(now, data.FirstTime)) /
+                  (static_cast<double>(engine::TicksPerSecond) * 86400.0);
     if (!data.IsDay) {
         if (std::string_view event = RetentionEvent(days); !event.empty()) {
             RepeatData(event);

@@ -25,7 +25,8 @@ public:
     };
 
     void Read(std::string_view fileName) { m_File.ReadFile(fileName); }
-    void Save() const { m_File.SaveFileNow(); }
+    bool Save() const { return m_File.SaveFileNow(); }
+    void SaveSoon() const { m_File.SaveFileSoon(); }
 
     void SetFirstTime(std::int64_t time) {
         m_File.Data().FirstTime = time;

@@ -8,8 +8,11 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,6 +28,25 @@ RunClock& State() {
 }
 
 } // namespace
+
+engine::Ticks GameApp::BuildDay() {
+    // The compiler's "Mmm dd yyyy" (the day with a leading space below 10).
+    constexpr std::string_view Months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    constexpr std::string_view Date = __DATE__;
+    const int month = static_cast<int>(Months.find(Date.substr(0, 3)) / 3) + 1;
+    const int day = std::atoi(std::string(Date.substr(4, 2)).c_str());
+    const int year = std::atoi(std::string(Date.substr(7, 4)).c_str());
+    return engine::FromCivil({year, month, day, 0, 0, 0});
+}
+
+bool GameApp::IsPlausibleNetTime(engine::Ticks netTime, engine::Ticks deviceNow) {
+    // A clock a little off is normal; one years off is a broken or hostile server.
+    constexpr engine::Ticks MostOff = 2 * 365 * 86400 * engine::TicksPerSecond;
+    // A day of slack for the time zone between the build machine and the player.
+    constexpr engine::Ticks Day = 86400 * engine::TicksPerSecond;
+    const engine::Ticks off = engine::SubtractTicks(netTime, deviceNow);
+    return netTime >= BuildDay() - Day && off <= MostOff && off >= -MostOff;
+}
 
 engine::Ticks GameApp::StartTime() {
     return State().StartTime;
@@ -106,6 +128,12 @@ engine::Sequence GameApp::GetWebTime(bool send) {
         engine::LogWarning(engine::Concat("network time: unreadable Date header \"", *date, "\""));
         co_return;
     }
+    if (!IsPlausibleNetTime(*parsed, engine::Clock().Now())) {
+        engine::LogWarning(engine::Concat("network time: ignored ", engine::FormatTicks(*parsed),
+                                          ", before this build or years away from the device clock (",
+                                          engine::FormatTicks(engine::Clock().Now()), ")"));
+        co_return;
+    }
     if (send) {
         SetNetTime(*parsed);
         EventManager::Send(GameDefine::OfflineProfitEvent);
@@ -122,7 +150,7 @@ void GameApp::SaveOfflineTime() {
     GlobalData& data = GlobalData::Instance();
     auto sinceLaunch =
         static_cast<engine::Ticks>(engine::Time::RealtimeSinceStartup() * engine::TicksPerSecond);
-    data.RecordSave.SetOfflineTime(StartTime() + sinceLaunch, false);
+    data.RecordSave.SetOfflineTime(engine::AddTicks(StartTime(), sinceLaunch), false);
     data.RecordSave.Save();
     data.LocalSave.Save();
     data.AdjustSave.Save();

@@ -17,6 +17,11 @@ public:
     // When set, the next return from the background fetches nothing (the flag is cleared instead).
     static bool NoAvail();
     static void SetNoAvail(bool value);
+    // A network time is taken only when it is not before this build was made and is within two
+    // years of the device clock: a broken or hostile time server must not set the player's clock.
+    static bool IsPlausibleNetTime(engine::Ticks netTime, engine::Ticks deviceNow);
+    // The day this program was compiled (midnight); no true time is earlier.
+    static engine::Ticks BuildDay();
     // Back to the launch state (tests, a fresh run).
     static void ResetState();
 

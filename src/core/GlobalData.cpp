@@ -1,5 +1,6 @@
 #include "core/GlobalData.h"
 
+#include "core/SaveLimits.h"
 #include "data/DataFilePath.h"
 #include "engine/SystemLanguage.h"
 
@@ -60,6 +61,7 @@ void GlobalData::Init() {
     ReadTextTables(ChosenLanguage());
     AdjustSave.Read(DataFilePath::AdjustSaveData);
     ReadBalanceTables();
+    ClampLoadedSaves(*this);
     InitRecordData();
     NewDay();
     InitShopTimer();

@@ -237,7 +237,8 @@ ActionCheck SpeedUpBuildAction::Apply() const {
     const std::int32_t module = ToInt(Module);
     const std::int64_t cut = Hub().UpgradeConfig.GetBuildTime(module, MainPartLevel(Module)) / Share;
     save.AddBuildVideoTimes(module, 0, 0, 1);
-    save.SetBuildTime(module, 0, 0, save.GetBuildTime(module, 0, 0) - cut * engine::TicksPerSecond);
+    save.SetBuildTime(module, 0, 0,
+                      engine::SubtractTicks(save.GetBuildTime(module, 0, 0), cut * engine::TicksPerSecond));
     // Report first, then move the countdown without a report: a countdown cut to nothing finishes
     // on the next frame step, not inside the button that asked for it.
     TimeManager* timers = TimeManager::Instance();

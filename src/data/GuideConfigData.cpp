@@ -24,6 +24,14 @@ const GuideConfigData::GuideAttr* GuideConfigData::GetGuideData(std::int32_t ind
     return found == m_List.end() ? nullptr : &*found;
 }
 
+std::int32_t GuideConfigData::GetLastIndex() const {
+    std::int32_t last = 0;
+    for (const GuideAttr& step : m_List) {
+        last = std::max(last, step.Index);
+    }
+    return last;
+}
+
 std::int32_t GuideConfigData::GetCameraPos(std::int32_t index) const {
     const GuideAttr* step = GetGuideData(index);
     return step ? step->CameraPos : 0;

@@ -66,6 +66,8 @@ public:
 
     // The first step numbered `index`; null when there is none.
     const GuideAttr* GetGuideData(std::int32_t index) const;
+    // The highest step number of the table; 0 when it has no steps.
+    std::int32_t GetLastIndex() const;
     // The step's camera position; 0 when there is no such step.
     std::int32_t GetCameraPos(std::int32_t index) const;
     // The step's dialogue; a single space when there is no such step.

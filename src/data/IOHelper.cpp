@@ -1,31 +1,15 @@
 #include "data/IOHelper.h"
 
+#include "data/AtomicFile.h"
+#include "data/SaveHealth.h"
+#include "data/SaveWriter.h"
 #include "engine/Clock.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
-
-namespace {
-
-bool WriteAll(int descriptor, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t written = ::write(descriptor, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-} // namespace
+#include <utility>
 
 void IOHelper::CreateFile(const std::string& path) {
     if (std::filesystem::exists(path)) {
@@ -51,21 +35,22 @@ bool IOHelper::WriteText(const std::string& path, std::string_view text) {
     if (text.empty()) {
         return true;
     }
-    std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0) {
-        engine::LogError(engine::Concat("cannot write ", path, ": ", std::strerror(errno)));
-        return false;
+    return SaveWriter::WriteNow(path, std::string(text));
+}
+
+void IOHelper::WriteTextLater(const std::string& path, std::string text) {
+    if (!text.empty()) {
+        SaveWriter::WriteLater(path, std::move(text));
     }
-    bool ok = WriteAll(descriptor, text) && ::fsync(descriptor) == 0;
-    int savedErrno = errno;
-    ok = (::close(descriptor) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
-        return true;
+}
+
+std::optional<std::string> IOHelper::ReadSaveText(const std::string& path, std::string& problem) {
+    atomicfile::RemoveStaleTemporaries(path);
+    auto text = engine::ReadFile(path, &problem, MaxSaveBytes);
+    if (!text || IsBlank(*text)) {
+        return std::nullopt;
     }
-    engine::LogError(engine::Concat("cannot write ", path, ": ", std::strerror(ok ? errno : savedErrno)));
-    std::remove(temporary.c_str());
-    return false;
+    return text;
 }
 
 bool IOHelper::IsBlank(std::string_view text) {
@@ -73,14 +58,27 @@ bool IOHelper::IsBlank(std::string_view text) {
 }
 
 void IOHelper::KeepUnreadable(const std::string& path, const std::string& reason) {
+    // Moved rather than copied: a pipe or a device in the save's place is never read from, and
+    // the next save takes the name afresh.
     std::string aside = path + ".unreadable-" + std::to_string(engine::Clock().Now());
-    std::error_code error;
-    std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
         engine::LogError(engine::Concat("save file ", path, " cannot be read (", reason,
-                                        ") and could not be kept aside: ", error.message()));
+                                        ") and could not be kept aside: ", std::strerror(errno)));
         return;
     }
-    engine::LogWarning(engine::Concat("save file ", path, " cannot be read (", reason, "); kept it as ",
-                                      aside, " and starting from defaults"));
+    engine::LogWarning(
+        engine::Concat("save file ", path, " cannot be read (", reason, "); kept it as ", aside));
+}
+
+void IOHelper::ReportRestore(const std::string& path, bool restored, const std::string& backupProblem) {
+    if (restored) {
+        SaveHealth::NoteRestored();
+        engine::LogWarning(
+            engine::Concat("save file ", path, " restored from its backup ", BackupPath(path)));
+    } else if (backupProblem.empty()) {
+        engine::LogWarning(engine::Concat("save file ", path, " has no backup; starting from defaults"));
+    } else {
+        engine::LogWarning(engine::Concat("save file ", path, " has no readable backup (", backupProblem,
+                                          "); starting from defaults"));
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,27 +33,51 @@ public:
         return data;
     }
 
+    // Saves are far smaller than this (a grown airport writes about 20 KB); a larger file is
+    // treated as damaged rather than read into memory.
+    static constexpr std::size_t MaxSaveBytes = 16u << 20;
+
     // A save file parsed into T. None for a missing, empty or "null" file. A file that has content
-    // but cannot be read is first copied aside as NAME.unreadable-<ticks>, so that the defaults
-    // that replace it never overwrite what the player earned without a trace.
+    // but cannot be read (not JSON, a value that does not fit, not a regular file, too large) is
+    // moved aside as NAME.unreadable-<ticks>, so that what replaces it never overwrites what the
+    // player earned without a trace; then the rolling backup (NAME.backup, the last text of this
+    // file that was read back whole) is taken in its place when it reads. A file that reads
+    // becomes the new backup. Temporary files of interrupted saves of it are removed first.
     template <typename T>
     static std::optional<T> ReadSaveData(const std::string& path) {
-        auto text = engine::ReadFile(path);
-        if (!text || IsBlank(*text)) {
+        std::string problem;
+        auto text = ReadSaveText(path, problem);
+        if (text) {
+            if (auto data = engine::FromJsonText<T>(*text, &problem)) {
+                WriteText(BackupPath(path), *text);
+                return data;
+            }
+        }
+        if (problem.empty()) {
             return std::nullopt;
         }
-        std::string error;
-        auto data = engine::FromJsonText<T>(*text, &error);
-        if (!data && !error.empty()) {
-            KeepUnreadable(path, error);
+        KeepUnreadable(path, problem);
+        std::string backupProblem;
+        auto backup = ReadSaveText(BackupPath(path), backupProblem);
+        std::optional<T> restored;
+        if (backup) {
+            restored = engine::FromJsonText<T>(*backup, &backupProblem);
         }
-        return data;
+        ReportRestore(path, restored.has_value(), backupProblem);
+        return restored;
     }
+
+    static std::string BackupPath(const std::string& path) { return path + ".backup"; }
 
     // Writes the JSON of `data` to `path` atomically: a crash leaves the old or the new file whole.
     template <typename T>
     static bool WriteData(const std::string& path, const T& data) {
         return WriteText(path, SerializeJson(data));
+    }
+    // The same, written by the background writer so the frame goes on; the text is made now.
+    template <typename T>
+    static void WriteDataLater(const std::string& path, const T& data) {
+        WriteTextLater(path, SerializeJson(data));
     }
 
     template <typename T>
@@ -66,10 +91,16 @@ public:
     }
 
     // Writes text atomically (temporary file in the same folder, flushed to disk, renamed over
-    // the target). An empty text writes nothing. False, with a log line, when writing failed.
+    // the target, folder flushed), after any write of the same file still queued. An empty text
+    // writes nothing. False, with a log line, when writing failed (counted in SaveHealth).
     static bool WriteText(const std::string& path, std::string_view text);
+    static void WriteTextLater(const std::string& path, std::string text);
 
 private:
+    // The file's text; none, with `problem` empty, when it is missing or blank; none, with the
+    // reason in `problem`, when it cannot be read.
+    static std::optional<std::string> ReadSaveText(const std::string& path, std::string& problem);
     static bool IsBlank(std::string_view text);
     static void KeepUnreadable(const std::string& path, const std::string& reason);
+    static void ReportRestore(const std::string& path, bool restored, const std::string& backupProblem);
 };

@@ -26,7 +26,8 @@ public:
     };
 
     void Read(std::string_view fileName) { m_File.ReadFile(fileName); }
-    void Save() const { m_File.SaveFileNow(); }
+    bool Save() const { return m_File.SaveFileNow(); }
+    void SaveSoon() const { m_File.SaveFileSoon(); }
     // Default settings in memory; not saved.
     void CreateLocalData() { m_File.ResetToDefaults(); }
 

@@ -177,7 +177,9 @@ public:
     };
 
     void Read(std::string_view fileName) { m_File.ReadFile(fileName); }
-    void Save() const { m_File.SaveFileNow(); }
+    bool Save() const { return m_File.SaveFileNow(); }
+    // Written by the background writer (autosave): the frame does not wait for the disk.
+    void SaveSoon() const { m_File.SaveFileSoon(); }
     // A fresh record in memory; not saved.
     void CreateRecordData() { m_File.ResetToDefaults(); }
     // The plane table that gives a newly owned plane its first mastery and grade.

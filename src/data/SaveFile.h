@@ -24,9 +24,17 @@ public:
         }
     }
 
-    void SaveFileNow() const {
+    // Writes the record now; false when the write failed (logged and counted in SaveHealth).
+    bool SaveFileNow() const {
         if (m_Data && !m_FileName.empty()) {
-            IOHelper::WriteData(DataFilePath::SavePathBase() + m_FileName, *m_Data);
+            return IOHelper::WriteData(DataFilePath::SavePathBase() + m_FileName, *m_Data);
+        }
+        return true;
+    }
+    // Hands the record's text to the background writer; the frame does not wait for the disk.
+    void SaveFileSoon() const {
+        if (m_Data && !m_FileName.empty()) {
+            IOHelper::WriteDataLater(DataFilePath::SavePathBase() + m_FileName, *m_Data);
         }
     }
 

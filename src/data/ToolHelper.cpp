@@ -15,11 +15,11 @@ engine::Ticks SecondsToTicks(std::int32_t seconds) {
 } // namespace
 
 engine::Ticks ToolHelper::GetTimeDifference(std::int32_t seconds) {
-    return engine::Clock().Now() + SecondsToTicks(seconds);
+    return engine::AddTicks(engine::Clock().Now(), SecondsToTicks(seconds));
 }
 
 engine::Ticks ToolHelper::GetTimeDifference(engine::Ticks ticks, std::int32_t seconds) {
-    return (ticks != 0 ? ticks : engine::Clock().Now()) + SecondsToTicks(seconds);
+    return engine::AddTicks(ticks != 0 ? ticks : engine::Clock().Now(), SecondsToTicks(seconds));
 }
 
 std::int32_t ToolHelper::GetTimeDifference(engine::Ticks ticks1) {
@@ -33,8 +33,8 @@ std::int32_t ToolHelper::GetTimeDifference(engine::Ticks ticks1, engine::Ticks t
     if (ticks1 == 0) {
         return 0;
     }
-    const double seconds =
-        std::trunc(static_cast<double>(ticks1 - ticks2) / static_cast<double>(engine::TicksPerSecond));
+    const double seconds = std::trunc(static_cast<double>(engine::SubtractTicks(ticks1, ticks2)) /
+                                      static_cast<double>(engine::TicksPerSecond));
     // Clamped at both ends: a target decades away must not wrap into a negative count.
     constexpr double Largest = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(seconds, 0.0, Largest));

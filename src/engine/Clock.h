@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,23 @@ using Ticks = std::int64_t;
 inline constexpr Ticks TicksPerSecond = 10'000'000;
 // Ticks from 0001-01-01 to 1970-01-01.
 inline constexpr Ticks UnixEpochTicks = 621'355'968'000'000'000;
+
+// Tick arithmetic that saturates at the ends of the range instead of overflowing: saved moments
+// come from files and servers and may be anything.
+constexpr Ticks SubtractTicks(Ticks a, Ticks b) {
+    Ticks result = 0;
+    if (__builtin_sub_overflow(a, b, &result)) {
+        return b < 0 ? std::numeric_limits<Ticks>::max() : std::numeric_limits<Ticks>::min();
+    }
+    return result;
+}
+constexpr Ticks AddTicks(Ticks a, Ticks b) {
+    Ticks result = 0;
+    if (__builtin_add_overflow(a, b, &result)) {
+        return b > 0 ? std::numeric_limits<Ticks>::max() : std::numeric_limits<Ticks>::min();
+    }
+    return result;
+}
 
 // Converts a UTC moment (seconds since 1970) to local ticks in the process's time zone (TZ).
 Ticks UtcSecondsToLocalTicks(std::int64_t unixSeconds);

@@ -3,7 +3,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,6 +18,10 @@ namespace {
 constexpr std::uint8_t RawNumberSubtype = 0x52;
 
 // Builds a document like nlohmann's DOM parser, but keeps the text of non-integer numbers.
+// An object's members are gathered in a plain vector and moved into the object when it closes,
+// with room reserved first: growing an ordered_json object member by member copies every earlier
+// member (deep values included), which made a deeply nested value followed by another key
+// quadratic and, at some depth, a stack overflow. Nesting deeper than MaxJsonDepth is refused.
 class RawNumberBuilder : public nlohmann::json_sax<Json> {
 public:
     explicit RawNumberBuilder(Json& root) : m_Root(root) {}
@@ -23,15 +31,15 @@ public:
     bool number_integer(number_integer_t value) override { return Put(value); }
     bool number_unsigned(number_unsigned_t value) override { return Put(value); }
     bool number_float(number_float_t, const string_t& text) override { return Put(RawNumber(text)); }
-    bool string(string_t& value) override { return Put(value); }
-    bool binary(binary_t& value) override { return Put(Json::binary(value)); }
-    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return Open(true); }
     bool key(string_t& value) override {
-        m_Key = value;
+        m_Open.back().Key = std::move(value);
         return true;
     }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool start_array(std::size_t) override { return Open(false); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& error) override {
@@ -42,36 +50,69 @@ public:
     const std::string& Error() const { return m_Error; }
 
 private:
-    Json* Place(Json value) {
-        if (m_Stack.empty()) {
-            m_Root = std::move(value);
-            return &m_Root;
-        }
-        Json& parent = *m_Stack.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return &parent.back();
-        }
-        Json& slot = parent[m_Key];
-        slot = std::move(value);
-        return &slot;
-    }
+    // A container still being read: an array's items, or an object's members and the next key.
+    struct OpenContainer {
+        bool IsObject = false;
+        std::vector<std::pair<std::string, Json>> Members;
+        Json Items = Json::array();
+        std::string Key;
+    };
+
     bool Put(Json value) {
-        Place(std::move(value));
+        if (m_Open.empty()) {
+            m_Root = std::move(value);
+        } else if (OpenContainer& parent = m_Open.back(); parent.IsObject) {
+            parent.Members.emplace_back(std::move(parent.Key), std::move(value));
+        } else {
+            parent.Items.push_back(std::move(value));
+        }
         return true;
     }
-    bool Open(Json container) {
-        m_Stack.push_back(Place(std::move(container)));
+    bool Open(bool isObject) {
+        if (m_Open.size() >= MaxJsonDepth) {
+            m_Error = "nested deeper than " + std::to_string(MaxJsonDepth) + " levels";
+            return false;
+        }
+        m_Open.emplace_back().IsObject = isObject;
         return true;
     }
     bool Close() {
-        m_Stack.pop_back();
-        return true;
+        OpenContainer closed = std::move(m_Open.back());
+        m_Open.pop_back();
+        return Put(closed.IsObject ? MakeObject(std::move(closed.Members)) : std::move(closed.Items));
+    }
+    // A repeated key keeps its first place and its last value, as assigning by key would. Small
+    // objects look keys up in place; large ones through an index of the keys already moved in.
+    static Json MakeObject(std::vector<std::pair<std::string, Json>> members) {
+        constexpr std::size_t SmallObject = 16;
+        Json object = Json::object();
+        auto& map = object.get_ref<Json::object_t&>();
+        // Reserved up front, so nothing is copied and the index's views of the keys stay valid.
+        map.reserve(members.size());
+        std::unordered_map<std::string_view, std::size_t> index;
+        for (auto& [key, value] : members) {
+            std::size_t place = map.size();
+            if (members.size() <= SmallObject) {
+                auto found = std::find_if(map.begin(), map.end(),
+                                          [&](const auto& member) { return member.first == key; });
+                place = static_cast<std::size_t>(found - map.begin());
+            } else if (auto found = index.find(key); found != index.end()) {
+                place = found->second;
+            }
+            if (place < map.size()) {
+                (map.begin() + static_cast<std::ptrdiff_t>(place))->second = std::move(value);
+                continue;
+            }
+            map.emplace_back(std::move(key), std::move(value));
+            if (members.size() > SmallObject) {
+                index.emplace(map.back().first, place);
+            }
+        }
+        return object;
     }
 
     Json& m_Root;
-    std::vector<Json*> m_Stack;
-    std::string m_Key;
+    std::vector<OpenContainer> m_Open;
     std::string m_Error;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -10,6 +11,9 @@ namespace engine {
 // JSON documents keep their keys in the order they were written, and decimal numbers keep the
 // exact text they were written with (money must not pass through a double).
 using Json = nlohmann::ordered_json;
+
+// Deeper nesting than this is refused as malformed; our own files nest a few levels deep.
+inline constexpr std::size_t MaxJsonDepth = 256;
 
 // Parses JSON text. Numbers with a fraction or exponent stay as their raw text (see RawNumber);
 // whole numbers become integers. Returns nullopt (and the reason in `error`) for bad text.

@@ -3,6 +3,7 @@
 #include "engine/Json.h"
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -121,13 +122,15 @@ void ReadInteger(const Json& json, T& out) {
         return;
     }
     // "5.0" still names a whole number.
-    if (auto number = NumberAsDouble(json)) {
-        double whole = static_cast<double>(static_cast<std::int64_t>(*number));
-        if (whole == *number && *number >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            *number <= static_cast<double>(std::numeric_limits<T>::max())) {
+    // The range is checked before the cast: casting a double outside the integer's range is undefined.
+    if (auto number = NumberAsDouble(json); number && std::trunc(*number) == *number) {
+        const double upper = std::ldexp(1.0, std::numeric_limits<T>::digits); // exclusive
+        const double lower = std::is_signed_v<T> ? -upper : 0.0;
+        if (*number >= lower && *number < upper) {
             out = static_cast<T>(*number);
             return;
         }
+        Fail("integer out of range");
     }
     Fail("expected an integer");
 }
@@ -220,6 +223,9 @@ void FromJson(const Json& json, T& out) {
         auto number = NumberAsDouble(json);
         if (!number) {
             detail::Fail("expected a number");
+        }
+        if (std::abs(*number) > static_cast<double>(std::numeric_limits<T>::max())) {
+            detail::Fail("number out of range");
         }
         out = static_cast<T>(*number);
     } else if constexpr (std::is_same_v<T, std::string>) {

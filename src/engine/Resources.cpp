@@ -1,9 +1,15 @@
 #include "engine/Resources.h"
 
+#include "engine/Log.h"
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace engine {
 
@@ -58,7 +64,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
         if (!file) {
             return nullptr;
         }
-        auto content = ReadFile(*file);
+        std::string refusal;
+        auto content = ReadFile(*file, &refusal);
+        if (!content && !refusal.empty()) {
+            LogError(Concat("resource ", file->string(), " cannot be read: ", refusal));
+        }
         return content ? std::make_shared<const std::string>(std::move(*content)) : nullptr;
     });
     if (!text) {
@@ -76,14 +86,50 @@ std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Cache() {
     return cache;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* refusal,
+                                    std::size_t maxBytes) {
+    auto refuse = [&](std::string reason) -> std::optional<std::string> {
+        if (refusal != nullptr) {
+            *refusal = std::move(reason);
+        }
         return std::nullopt;
+    };
+    // Non-blocking, so that opening a named pipe does not wait for a writer.
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return errno == ENOENT ? std::nullopt : refuse(std::strerror(errno));
     }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return content.str();
+    struct Closer {
+        int Descriptor;
+        ~Closer() { ::close(Descriptor); }
+    } closer{descriptor};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return refuse(std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return refuse("not a regular file");
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        return refuse("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    std::string content(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        ssize_t got = ::read(descriptor, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return refuse(std::strerror(errno));
+        }
+        if (got == 0) {
+            break; // shrank while being read
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    content.resize(filled);
+    return content;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -47,7 +48,13 @@ private:
     static std::map<Key, std::shared_ptr<const void>>& Cache();
 };
 
-// Reads a whole file; nullopt when it cannot be opened.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Larger files are refused by ReadFile unless the caller allows more.
+inline constexpr std::size_t MaxFileBytes = 64u << 20;
+
+// Reads a whole regular file of at most maxBytes. Nullopt when it does not exist (`refusal` left
+// empty) and when it cannot be read, is not a regular file (a pipe, a device, a folder: never
+// waited on) or is larger (`refusal` says why).
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* refusal = nullptr,
+                                    std::size_t maxBytes = MaxFileBytes);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/QuitSignal.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Screenshot.h"
 
@@ -97,6 +98,9 @@ bool Window::PumpEvents() {
         } else if (event.type == SDL_QUIT) {
             m_QuitRequested = true;
         }
+    }
+    if (QuitSignal() != 0) {
+        m_QuitRequested = true;
     }
     if (m_QuitRequested && !m_QuitNotified) {
         m_QuitNotified = true;

@@ -1,6 +1,7 @@
 #include "screens/GameScene.h"
 
 #include "audio/AudioManager.h"
+#include "core/AutoSave.h"
 #include "core/EventManager.h"
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
@@ -287,6 +288,8 @@ void GameScene::Start() {
     InitGiftPackageBtn();
     ShowPanel(std::make_shared<UIShortTipsAttr>());
     ShowPanel(std::make_shared<UITestAttr>());
+    // After the short notice, which tells the player about a restored or failing save.
+    Owner()->AddComponent<AutoSave>();
 }
 
 engine::Sequence GameScene::ReadyGame() {
@@ -356,7 +359,7 @@ void GameScene::InitOfflineProfit() {
         // No network time yet, or a clock earlier than the moment of leaving: measure next time.
         return;
     }
-    const engine::Ticks absenceTicks = netTime - offlineTime;
+    const engine::Ticks absenceTicks = engine::SubtractTicks(netTime, offlineTime);
     if (absenceTicks > GameDefine::OffLineTime * engine::TicksPerSecond) {
         std::chrono::seconds absence(absenceTicks / engine::TicksPerSecond);
         const Decimal limitHours = save.GetGamePropCount(GameProp::OfflineTimeProp);

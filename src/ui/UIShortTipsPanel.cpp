@@ -1,10 +1,12 @@
 #include "ui/UIShortTipsPanel.h"
 
 #include "core/EventManager.h"
+#include "core/GlobalData.h"
 #include "data/GameDefine.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/ui/JsonFields.h"
+#include "engine/ui/Text.h"
 
 void UIShortTipsPanel::Awake() {
     EventManager::Add(GameDefine::ShowShortTipsEvent, this, &UIShortTipsPanel::OnShowShortTips);
@@ -20,9 +22,15 @@ void UIShortTipsPanel::Start() {
     }
 }
 
-void UIShortTipsPanel::OnShowShortTips(const std::any& /*arg*/) {
-    if (m_IsShow) {
+void UIShortTipsPanel::OnShowShortTips(const std::any& arg) {
+    const auto* key = std::any_cast<std::string>(&arg);
+    if (m_IsShow && key == nullptr) {
         return;
+    }
+    if (engine::GameObject* label = m_TextPath.empty() ? nullptr : Owner()->FindChild(m_TextPath)) {
+        if (auto* text = label->GetComponent<engine::ui::Text>()) {
+            text->SetText(GlobalData::GetLanguage(key != nullptr ? std::string_view(*key) : DefaultKey));
+        }
     }
     m_IsShow = true;
     m_TimeCount = 0.0f;
@@ -46,4 +54,5 @@ void UIShortTipsPanel::Update() {
 
 void UIShortTipsPanel::Configure(const engine::Json& json) {
     engine::ui::fields::Read(json, "body", m_BodyPath);
+    engine::ui::fields::Read(json, "text", m_TextPath);
 }

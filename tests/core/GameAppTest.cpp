@@ -11,6 +11,7 @@
 
 #include <any>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
@@ -24,11 +25,28 @@ void CountOfflineProfit(const std::any&) {
     ++g_OfflineProfitEvents;
 }
 
-constexpr const char* ServerDate = "Fri, 18 Dec 2026 02:46:27 GMT";
+// An HTTP date (RFC 1123) of the moment, read as UTC.
+std::string HttpDate(engine::Ticks ticks) {
+    constexpr const char* Days[] = {"Mon", "Tue", "Wed", "Thu",
+                                    "Fri", "Sat", "Sun"}; // 0001-01-01 was a Monday
+    constexpr const char* Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    engine::CivilTime time = engine::ToCivil(ticks);
+    char text[64];
+    std::snprintf(text, sizeof(text), "%s, %02d %s %04d %02d:%02d:%02d GMT",
+                  Days[(ticks / (86400 * engine::TicksPerSecond)) % 7], time.Day, Months[time.Month - 1],
+                  time.Year, time.Hour, time.Minute, time.Second);
+    return text;
+}
+
+// A week after this build was made, so the game takes it as the time.
+const std::string ServerDate = HttpDate(GameApp::BuildDay() + (7 * 86400 + 9987) * engine::TicksPerSecond);
 
 class NetworkTime : public testsupport::GameTest {
 protected:
     NetworkTime() {
+        // The device clock near the server's, as on a real device.
+        m_Clock.Set(*engine::ParseHttpDate(ServerDate) + 3600 * engine::TicksPerSecond);
         g_OfflineProfitEvents = 0;
         EventManager::Add(GameDefine::OfflineProfitEvent, EventHandler::Of(&CountOfflineProfit));
         Settings::Set("NetworkTime.TimeoutSeconds", 0.5);
@@ -146,4 +164,26 @@ TEST_F(NetworkTime, LosingTheFocusSavesWithoutCountingTimeAway) {
     m_Engine.NotifyApplicationFocus(false);
     EXPECT_EQ(GlobalData::Instance().RecordSave.GetOfflineTime(), 0);
     EXPECT_NE(ReadSave("RecordData.json").find("\"OfflineTime\":0"), std::string::npos);
+}
+
+TEST_F(NetworkTime, ImplausibleServerDatesAreIgnoredWithALogLine) {
+    const engine::Ticks year = 365 * 86400 * engine::TicksPerSecond;
+    const engine::Ticks device = m_Clock.Now();
+    for (const std::string& date :
+         {std::string("Fri, 31 Dec 9999 23:59:59 GMT"), std::string("Thu, 01 Jan 1970 00:00:00 GMT"),
+          HttpDate(GameApp::BuildDay() - 3 * 86400 * engine::TicksPerSecond), HttpDate(device + 3 * year),
+          HttpDate(device - 3 * year)}) {
+        SCOPED_TRACE(date);
+        GameApp::ResetState();
+        testsupport::LocalHttpServer server;
+        server.SetHeaders({{"Date", date}});
+        UseServer(server.Url());
+        testsupport::LogCapture log;
+        auto* app = engine::GameObject::Create("App")->AddComponent<GameApp>();
+        WaitForAnswers(&server, 1);
+        EXPECT_EQ(GameApp::NetTime(), 0);
+        EXPECT_EQ(GameApp::StartTime(), device) << "the device clock stays the run's clock";
+        EXPECT_TRUE(log.Contains("network time: ignored"));
+        engine::GameObject::Destroy(app->Owner());
+    }
 }

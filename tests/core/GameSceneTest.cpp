@@ -1,8 +1,11 @@
 #include "screens/GameScene.h"
 
+#include "core/AutoSave.h"
 #include "core/EventManager.h"
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
+#include "data/SaveHealth.h"
+#include "data/SaveWriter.h"
 #include "data/ToolHelper.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Prefab.h"
@@ -16,6 +19,8 @@
 #include "ui/UIPanelAttrs.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -504,3 +509,63 @@ TEST_F(GameSceneTest, OpeningTheAdsProfitPanelHidesTheHintForTheRestOfTheDay) {
 }
 
 } // namespace
+
+// On its own, so that no event of the running airport saves in between.
+TEST_F(GameSceneTest, AutosavesEveryThirtySecondsOfPlayAndRightAfterAPlayerAction) {
+    StartUp();
+    engine::GameObject::Create("Saver")->AddComponent<AutoSave>();
+    RecordSaveData& save = GlobalData::Instance().RecordSave;
+    auto savedGold = [this] {
+        SaveWriter::Flush();
+        auto record = engine::FromJsonText<RecordSaveData::RecordData>(ReadSave("RecordData.json"));
+        for (const PropData& prop : record ? record->GamePropList : std::vector<PropData>{}) {
+            if (prop.Id == ToInt(GameProp::GoldProp)) {
+                return prop.Count;
+            }
+        }
+        return Decimal{};
+    };
+    save.SetGamePropCount(GameProp::GoldProp, Decimal(777777));
+    Play(25.0);
+    EXPECT_NE(savedGold(), Decimal(777777)) << "not yet 30 s";
+    Play(5.5);
+    EXPECT_EQ(savedGold(), Decimal(777777));
+
+    for (std::string_view event : AutoSave::ProgressEvents()) {
+        SCOPED_TRACE(event);
+        save.AddGamePropCount(GameProp::GoldProp, Decimal(1));
+        const Decimal expected = save.GetGamePropCount(GameProp::GoldProp);
+        EventManager::Send(event, std::any());
+        m_Engine.Step(1.0 / 60.0);
+        EXPECT_EQ(savedGold(), expected) << "saved on the frame after the action";
+    }
+}
+
+TEST_F(GameSceneTest, TellsThePlayerOfARestoredSaveAndOfAFailingOne) {
+    WriteRecord({});
+    Enter();
+    auto noticeText = [] {
+        engine::GameObject* label =
+            engine::GameObject::Find("Canvas/LoadLayer/UIShortTipsPanel/Body/UI_NoVideo");
+        return label != nullptr && label->ActiveInHierarchy()
+                   ? label->GetComponent<engine::ui::Text>()->GetText()
+                   : std::string();
+    };
+    SaveHealth::NoteRestored();
+    m_Engine.Step(1.0 / 60.0);
+    EXPECT_EQ(noticeText(), GlobalData::GetLanguage(SaveHealth::RestoredNotice));
+
+    // The save folder turned into a file: every save fails from now on.
+    SaveWriter::Flush();
+    std::filesystem::remove_all(SaveFolder());
+    std::ofstream(SaveFolder()) << "not a folder";
+    // Within the autosave interval a save is tried, fails, and the player is told on the next frame.
+    for (double played = 0.0; played < AutoSave::IntervalSeconds + 1.0 && SaveHealth::FailedWrites() == 0;
+         played += 0.1) {
+        Play(0.1);
+        SaveWriter::Flush();
+    }
+    EXPECT_GT(SaveHealth::FailedWrites(), 0);
+    m_Engine.Step(1.0 / 60.0);
+    EXPECT_EQ(noticeText(), GlobalData::GetLanguage(SaveHealth::FailedNotice));
+}

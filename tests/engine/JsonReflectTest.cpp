@@ -1,5 +1,6 @@
 #include "engine/JsonReflect.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -68,11 +69,41 @@ TEST(JsonReflect, RejectsDocumentsThatDoNotFit) {
     };
     for (const char* text :
          {"", "null", "{", "[1]", R"({"Id":"three"})", R"({"Id":1.5})", R"({"On":1})",
-          R"({"Id":99999999999})", R"({"Items":{"Id":1}})", R"({"Items":[{"Id":true}]})"}) {
+          R"({"Id":99999999999})", R"({"Items":{"Id":1}})", R"({"Items":[{"Id":true}]})",
+          // Range before cast: each of these would be undefined behaviour if cast first.
+          R"({"Id":1e300})", R"({"Ticks":9.3e18})", R"({"Ticks":-1e19})", R"({"Speed":1e300})"}) {
         std::string error;
         EXPECT_FALSE(FromJsonText<Derived>(text, &error)) << text;
     }
     EXPECT_TRUE(FromJsonText<Derived>(R"({"Id":2.0,"Name":null,"Items":null})"));
+    EXPECT_EQ(FromJsonText<Derived>(R"({"Ticks":-9.223372036854775808e18})")->Ticks, INT64_MIN);
+}
+
+TEST(Json, RepeatedKeysKeepTheirFirstPlaceAndLastValueInSmallAndLargeObjects) {
+    for (int members : {3, 40}) {
+        SCOPED_TRACE(members);
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) {
+            text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        }
+        text += R"("k1":{"deep":[1,2]},"k0":"last"})";
+        auto json = ParseJson(text);
+        ASSERT_TRUE(json);
+        EXPECT_EQ(json->size(), static_cast<std::size_t>(members));
+        EXPECT_EQ(json->begin().key(), "k0");
+        EXPECT_EQ((*json)["k0"], "last");
+        EXPECT_EQ(WriteJson((*json)["k1"]), R"({"deep":[1,2]})");
+        EXPECT_EQ((*json)["k2"], 2);
+    }
+}
+
+TEST(Json, RefusesNestingDeeperThanTheCapWithoutCrashing) {
+    std::string error;
+    std::string deep = std::string(MaxJsonDepth, '[') + std::string(MaxJsonDepth, ']');
+    EXPECT_TRUE(ParseJson(deep));
+    std::string deeper = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",\"b\":1}";
+    EXPECT_FALSE(ParseJson(deeper, &error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
 }
 
 TEST(Json, KeepsTheExactTextOfDecimals) {

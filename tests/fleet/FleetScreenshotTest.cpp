@@ -97,9 +97,8 @@ TEST_F(FleetScreenshot, TheFleetScreensFitThePortraitScreenInEnglishAndJapanese)
         Shoot(std::make_shared<UIAssignAttr>(101), std::string("assign_") + suffix);
         Shoot(std::make_shared<UIPlaneListAttr>(), std::string("fleet_") + suffix);
         Shoot(std::make_shared<UIPlaneAttr>(301), std::string("plane_") + suffix);
-        Shoot(std::make_shared<UIModifyPerkAttr>(102), std::string("perk_") + suffix, [this] {
-            Tap("UIModifyPerkPanel/Parent/Masteries/Mastery4");
-        });
+        Shoot(std::make_shared<UIModifyPerkAttr>(102), std::string("perk_") + suffix,
+              [this] { Tap("UIModifyPerkPanel/Parent/Masteries/Mastery4"); });
     }
 }
 

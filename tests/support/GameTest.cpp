@@ -4,6 +4,8 @@
 #include "core/GameApp.h"
 #include "core/GlobalData.h"
 #include "data/DataFilePath.h"
+#include "data/SaveHealth.h"
+#include "data/SaveWriter.h"
 #include "data/Settings.h"
 #include "engine/Resources.h"
 #include "platform/Platform.h"
@@ -21,6 +23,7 @@ GameTest::GameTest() {
     DataFilePath::SetPersistentDataPath(m_DataDir.Path().string());
     GlobalData::ResetInstance();
     GameApp::ResetState();
+    SaveHealth::Reset();
     Settings::Reload();
     // Tests never reach out to the network unless they point it at their own server.
     Settings::Set("NetworkTime.Url", "http://127.0.0.1:9/");
@@ -29,6 +32,8 @@ GameTest::GameTest() {
 }
 
 GameTest::~GameTest() {
+    // Autosaves still queued land before the save folder is removed.
+    SaveWriter::Flush();
     Platform::ResetState();
     engine::SetClock(nullptr);
 }
