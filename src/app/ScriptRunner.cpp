@@ -127,7 +127,9 @@ ScriptRunner::Step ScriptRunner::Run(const Action& action, double now) {
             [&](const Drag& drag) { return RunDrag(drag, now); },
             [&](const Wheel& wheel) {
                 if (m_Phase++ == 0) {
-                    engine::Input::InjectPinch(wheel.Notches * engine::Input::WheelPinchPixels);
+                    // Over the middle of the screen, where the airport usually shows.
+                    engine::Input::InjectPinch(wheel.Notches * engine::Input::WheelPinchPixels,
+                                               glm::vec2(engine::ui::Screen::Size()) * 0.5f);
                     return Step::Pending;
                 }
                 return Step::Done;

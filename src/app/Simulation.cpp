@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60.0;
-
 engine::Json Amount(const RecordSaveData& save, GameDefine::GameProp id) {
     return engine::ToJson(PropAmount(save, id));
 }
@@ -118,7 +116,7 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     engine.Clock().TimeScale = options.Speed;
 
     const std::uint64_t frames =
-        options.Seconds ? static_cast<std::uint64_t>(std::llround(*options.Seconds / FrameSeconds))
+        options.Seconds ? static_cast<std::uint64_t>(std::llround(*options.Seconds / FixedFrameSeconds))
                         : std::numeric_limits<std::uint64_t>::max();
     std::uint64_t frame = 0;
     // A quit signal ends the run early; the quit save below still happens.
@@ -129,9 +127,9 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
                 break;
             }
         }
-        const double played = static_cast<double>(frame + 1) * FrameSeconds;
+        const double played = static_cast<double>(frame + 1) * FixedFrameSeconds;
         clock.Set(start + static_cast<engine::Ticks>(std::llround(played * engine::TicksPerSecond)));
-        engine.Step(FrameSeconds);
+        engine.Step(FixedFrameSeconds);
     }
     if (script != nullptr) {
         // Lines due at the very end (an `at` equal to the simulated time) still run.
@@ -141,7 +139,7 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     engine.NotifyApplicationQuit();
 
     SimulationReport report;
-    report.Values["seconds"] = static_cast<double>(frame) * FrameSeconds;
+    report.Values["seconds"] = static_cast<double>(frame) * FixedFrameSeconds;
     report.Values["frames"] = frame;
     const RecordSaveData& save = data.RecordSave;
     report.Values["gold"] = Amount(save, GameDefine::GameProp::GoldProp);

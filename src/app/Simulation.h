@@ -13,6 +13,10 @@ namespace engine {
 class Engine;
 }
 
+// The length of a frame not paced by a display: every headless frame, and in a window the frames of
+// the start-up fast-forward, so that it takes as many frames on any machine.
+inline constexpr double FixedFrameSeconds = 1.0 / 60.0;
+
 // Runs the airport without a window, as fast as the machine allows: the same game, stepped
 // 60 frames per simulated second. Used by --simulate, benchmarks and balance checks.
 struct SimulationOptions {

@@ -91,6 +91,8 @@ int RunHeadless(const CommandLine& command, ScriptRunner* script) {
     return 0;
 }
 
+constexpr std::chrono::milliseconds FastForwardDrawInterval{100};
+
 int RunWindow(const CommandLine& command, ScriptRunner* script) {
     if (command.Seed) {
         engine::Random::Seed(*command.Seed);
@@ -137,6 +139,7 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
     };
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    auto lastDrawn = last;
     double played = 0.0;
     while (window.PumpEvents()) {
         if (script != nullptr) {
@@ -154,8 +157,24 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
         }
         double frameSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
-        engine.Step(frameSeconds);
+        // The start-up fast-forward runs on headless frames, as fast as the machine goes, drawing
+        // the loading cover a few times a second: on a slow display it would crawl.
+        const bool fastForward = GlobalData::Instance().GameAddSpeedState;
+        const bool draw = !fastForward || now - lastDrawn >= FastForwardDrawInterval;
+        if (fastForward) {
+            frameSeconds = FixedFrameSeconds;
+        }
+        if (draw) {
+            lastDrawn = now;
+        }
+        engine.Step(frameSeconds, draw);
         played += frameSeconds;
+        if (engine::Input::GetKeyDown(SDLK_F11)) {
+            window.ToggleFullscreen();
+        }
+        if (!draw) {
+            continue;
+        }
         // The back buffer holds the frame just drawn.
         if (script != nullptr && script->WantedShot()) {
             script->ShotTaken(window.SaveScreenshot(*script->WantedShot()));

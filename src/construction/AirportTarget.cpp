@@ -5,7 +5,9 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "engine/ConfiguredObjects.h"
+#include "engine/Ease.h"
 #include "engine/Prefab.h"
+#include "engine/Tween.h"
 #include "engine/ui/JsonFields.h"
 
 #include <algorithm>
@@ -16,6 +18,11 @@ namespace {
 std::string PartModelPath(const std::string& path, std::int32_t id, std::int32_t level) {
     return path + std::to_string(id) + "/" + std::to_string(level);
 }
+
+// The ring that marks a finished part pops up, holds a moment and shrinks away.
+constexpr float EffectGrowSeconds = 0.3f;
+constexpr float EffectHoldSeconds = 1.0f;
+constexpr float EffectShrinkSeconds = 0.4f;
 
 } // namespace
 
@@ -139,4 +146,15 @@ void AirportTarget::ShowLoadEffect(const PartTarget& part) {
     m_LoadEffect =
         engine::Prefab::Instantiate(part.Path + std::to_string(part.Id) + "/LoadEffect", part.Parent);
     m_LoadEffectLife = m_LoadEffect ? m_LoadEffect->Life() : engine::LifeToken();
+    if (m_LoadEffect == nullptr) {
+        return;
+    }
+    engine::GameObject* effect = m_LoadEffect;
+    effect->SetLocalScale(glm::vec3(0.0f));
+    engine::Tween::Scale(effect, 1.0f, EffectGrowSeconds).SetEase(engine::Ease::OutBack).OnComplete([effect] {
+        engine::Tween::Scale(effect, 0.0f, EffectShrinkSeconds)
+            .SetDelay(EffectHoldSeconds)
+            .SetEase(engine::Ease::InBack)
+            .OnComplete([effect] { engine::GameObject::Destroy(effect); });
+    });
 }

@@ -36,6 +36,31 @@ float ScreenHeightOf(const engine::GameObject& marker) {
     return camera ? camera->WorldToScreenPoint(marker.Position()).y : marker.Position().y;
 }
 
+// Keyboard on the desktop: a plus or minus press zooms as a wheel notch does; the arrows pan as a
+// finger dragging the other way would, this many pixels a second.
+constexpr float KeyPanPixelsPerSecond = 900.0f;
+
+float KeyboardZoomPixels() {
+    using engine::Input;
+    float pixels = 0.0f;
+    for (SDL_Keycode in : {SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS}) {
+        pixels += Input::GetKeyDown(in) ? Input::WheelPinchPixels : 0.0f;
+    }
+    for (SDL_Keycode out : {SDLK_MINUS, SDLK_KP_MINUS}) {
+        pixels -= Input::GetKeyDown(out) ? Input::WheelPinchPixels : 0.0f;
+    }
+    return pixels;
+}
+
+// The drag the held arrow keys stand for this frame.
+glm::vec2 KeyboardDrag() {
+    using engine::Input;
+    const glm::vec2 direction{
+        (Input::GetKey(SDLK_LEFT) ? 1.0f : 0.0f) - (Input::GetKey(SDLK_RIGHT) ? 1.0f : 0.0f),
+        (Input::GetKey(SDLK_DOWN) ? 1.0f : 0.0f) - (Input::GetKey(SDLK_UP) ? 1.0f : 0.0f)};
+    return direction * KeyPanPixelsPerSecond * engine::Time::UnscaledDeltaTime();
+}
+
 } // namespace
 
 void CameraController::Configure(const engine::Json& fields) {
@@ -117,12 +142,8 @@ void CameraController::SetSoltZone(int value) {
 }
 
 bool CameraController::IsOverControl(glm::vec2 screenPoint) {
-    if (engine::ui::EventSystem::Current() == nullptr) {
-        return false;
-    }
-    const auto hits = engine::ui::EventSystem::RaycastAll(screenPoint);
-    return std::any_of(hits.begin(), hits.end(),
-                       [](const engine::ui::RaycastResult& hit) { return hit.Tag == ControlTag; });
+    return engine::ui::EventSystem::Current() != nullptr &&
+           engine::ui::EventSystem::IsPointerOverUI(screenPoint);
 }
 
 void CameraController::Update() {
@@ -135,6 +156,16 @@ void CameraController::Update() {
         m_IsZoom = false;
     }
     HandleTouches();
+    HandleKeys();
+}
+
+void CameraController::HandleKeys() {
+    if (const glm::vec2 drag = KeyboardDrag(); drag != glm::vec2(0.0f)) {
+        Pan(drag);
+    }
+    if (const float pixels = KeyboardZoomPixels(); pixels != 0.0f) {
+        Zoom(pixels * PinchRatio);
+    }
 }
 
 void CameraController::HandleTouches() {
@@ -159,17 +190,16 @@ void CameraController::HandleTouches() {
     } else {
         const glm::vec2 position = Input::MousePosition();
         if (Input::GetMouseButtonDown(0)) {
-            if (IsOverControl(position)) {
+            // A press on the UI is the UI's: dragging from a button never moves the airport, and a
+            // drag begun on the airport goes on over the UI.
+            m_IsPress = !IsOverControl(position);
+            if (!m_IsPress) {
                 return;
             }
             m_IsZoom = false;
             m_IsDrag = false;
-            m_IsPress = true;
             m_Offset = delta;
         } else if (Input::GetMouseButton(0) && m_IsPress) {
-            if (IsOverControl(position)) {
-                return;
-            }
             if (glm::distance(delta, m_Offset) >= DragStart) {
                 m_IsDrag = true;
                 SetSoltZone(1);
@@ -179,8 +209,9 @@ void CameraController::HandleTouches() {
         if (Input::GetMouseButtonUp(0)) {
             m_IsPress = false;
         }
-        // The mouse wheel stands in for a pinch on the desktop.
-        zoom = Input::PinchDelta() * PinchRatio;
+        // The mouse wheel stands in for a pinch on the desktop; over a panel it is the panel's.
+        const std::optional<glm::vec2> wheel = Input::WheelPoint();
+        zoom = wheel && IsOverControl(*wheel) ? 0.0f : Input::PinchDelta() * PinchRatio;
         if (zoom != 0.0f) {
             m_IsZoom = true;
         }

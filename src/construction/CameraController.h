@@ -38,7 +38,6 @@ public:
     };
     using MoveCall = std::function<void()>;
 
-    static constexpr std::string_view ControlTag = "UI";
     static constexpr float StartSize = 40.0f;
     // The pan speed factor during play.
     static constexpr float SpeedRatio = 0.02f;
@@ -66,7 +65,7 @@ public:
     // Follows `target` until SetFollow(null); a second target while one is followed is ignored.
     void SetFollow(engine::GameObject* target);
 
-    // True when a pointer at the screen point is over one of the screen's own controls.
+    // True when the UI covers the screen point: the airport below does not take it.
     static bool IsOverControl(glm::vec2 screenPoint);
 
     glm::vec3 Focus() const;
@@ -88,6 +87,7 @@ public:
 private:
     void SetSoltZone(int value);
     void HandleTouches();
+    void HandleKeys();
     void Pan(glm::vec2 delta);
     void Zoom(float zoom);
     void ZoomTo(float size, float time);

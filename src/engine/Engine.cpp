@@ -44,7 +44,7 @@ bool Engine::Exists() {
     return s_Instance != nullptr;
 }
 
-void Engine::Step(double realSeconds) {
+void Engine::Step(double realSeconds, bool draw) {
     m_Clock.Advance(realSeconds);
     RunSystems(FrameSystem::Phase::Input);
     RunUpdates();
@@ -52,7 +52,9 @@ void Engine::Step(double realSeconds) {
     RunSystems(FrameSystem::Phase::AfterUpdate);
     RunLateUpdates();
     RunSystems(FrameSystem::Phase::AfterLateUpdate);
-    RunSystems(FrameSystem::Phase::Render);
+    if (draw) {
+        RunSystems(FrameSystem::Phase::Render);
+    }
     AdvanceSceneLoads();
     ReleaseDestroyed();
 }

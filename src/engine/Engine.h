@@ -49,8 +49,9 @@ public:
     static Engine& Get();
     static bool Exists();
 
-    // Runs one frame that lasted `realSeconds` of real time.
-    void Step(double realSeconds);
+    // Runs one frame that lasted `realSeconds` of real time; without `draw` the render systems
+    // sit it out (a fast-forward that need not be seen frame by frame).
+    void Step(double realSeconds, bool draw = true);
     FrameClock& Clock() { return m_Clock; }
 
     // Scenes.

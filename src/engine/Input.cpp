@@ -11,11 +11,12 @@ namespace engine {
 namespace {
 
 struct PendingEvent {
-    enum Kind { Pointer, Pinch } Type = Pointer;
+    enum Kind { Pointer, Pinch, KeyDown, KeyUp } Type = Pointer;
     PointerAction Action = PointerAction::Down;
     glm::vec2 Position{0.0f};
     int FingerId = 0;
     float PinchPixels = 0.0f;
+    SDL_Keycode Key = SDLK_UNKNOWN;
 };
 
 struct TouchSlot {
@@ -35,6 +36,9 @@ struct InputState {
     std::vector<TouchSlot> Touches;
     std::vector<SdlFinger> SdlFingers;
     float Pinch = 0.0f;
+    std::optional<glm::vec2> PinchPoint;
+    std::vector<SDL_Keycode> KeysHeld;
+    std::vector<SDL_Keycode> KeysPressed;
     bool MultiTouch = true;
     std::optional<std::uint64_t> LastFrame;
 };
@@ -59,6 +63,18 @@ bool Apply(const PendingEvent& event) {
     InputState& state = State();
     if (event.Type == PendingEvent::Pinch) {
         state.Pinch += event.PinchPixels;
+        state.PinchPoint = event.Position;
+        return true;
+    }
+    if (event.Type == PendingEvent::KeyDown || event.Type == PendingEvent::KeyUp) {
+        const bool held =
+            std::find(state.KeysHeld.begin(), state.KeysHeld.end(), event.Key) != state.KeysHeld.end();
+        if (event.Type == PendingEvent::KeyUp) {
+            std::erase(state.KeysHeld, event.Key);
+        } else if (!held) {
+            state.KeysHeld.push_back(event.Key);
+            state.KeysPressed.push_back(event.Key);
+        }
         return true;
     }
     TouchSlot* slot = FindTouch(event.FingerId);
@@ -172,12 +188,19 @@ void Input::ProcessEvent(const SDL_Event& event) {
                          FromWindowPoint(event.motion.windowID, event.motion.x, event.motion.y), 0);
         }
         break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (event.key.repeat == 0) {
+            InjectKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
+        }
+        break;
     case SDL_MOUSEWHEEL: {
         float notches = static_cast<float>(event.wheel.y);
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
             notches = -notches;
         }
-        InjectPinch(notches * WheelPinchPixels);
+        InjectPinch(notches * WheelPinchPixels,
+                    FromWindowPoint(event.wheel.windowID, event.wheel.mouseX, event.wheel.mouseY));
         break;
     }
     case SDL_FINGERDOWN:
@@ -208,8 +231,15 @@ void Input::InjectPointer(PointerAction action, glm::vec2 position, int fingerId
     QueuePointer(action, position, fingerId);
 }
 
-void Input::InjectPinch(float pixels) {
-    State().Pending.push_back({PendingEvent::Pinch, {}, {}, 0, pixels});
+void Input::InjectKey(SDL_Keycode key, bool down) {
+    PendingEvent event;
+    event.Type = down ? PendingEvent::KeyDown : PendingEvent::KeyUp;
+    event.Key = key;
+    State().Pending.push_back(event);
+}
+
+void Input::InjectPinch(float pixels, glm::vec2 at) {
+    State().Pending.push_back({PendingEvent::Pinch, {}, at, 0, pixels});
 }
 
 void Input::BeginFrame() {
@@ -231,6 +261,8 @@ void Input::BeginFrame() {
         slot.EndedThisFrame = false;
     }
     state.Pinch = 0.0f;
+    state.PinchPoint.reset();
+    state.KeysPressed.clear();
 
     std::size_t applied = 0;
     while (applied < state.Pending.size() && Apply(state.Pending[applied])) {
@@ -256,6 +288,9 @@ void Input::Reset() {
     state.Touches.clear();
     state.SdlFingers.clear();
     state.Pinch = 0.0f;
+    state.PinchPoint.reset();
+    state.KeysHeld.clear();
+    state.KeysPressed.clear();
     state.LastFrame.reset();
 }
 
@@ -290,6 +325,20 @@ glm::vec2 Input::MousePosition() {
 
 float Input::PinchDelta() {
     return State().Pinch;
+}
+
+bool Input::GetKeyDown(SDL_Keycode key) {
+    const auto& pressed = State().KeysPressed;
+    return std::find(pressed.begin(), pressed.end(), key) != pressed.end();
+}
+
+bool Input::GetKey(SDL_Keycode key) {
+    const auto& held = State().KeysHeld;
+    return std::find(held.begin(), held.end(), key) != held.end();
+}
+
+std::optional<glm::vec2> Input::WheelPoint() {
+    return State().PinchPoint;
 }
 
 bool Input::MultiTouchEnabled() {

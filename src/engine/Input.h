@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -37,8 +38,11 @@ public:
     static void ProcessEvent(const SDL_Event& event);
     // For headless tests: a finger (or the mouse, id 0) at a screen point.
     static void InjectPointer(PointerAction action, glm::vec2 position, int fingerId = 0);
-    // For headless tests: a pinch by this many pixels (positive: fingers spread apart).
-    static void InjectPinch(float pixels);
+    // For headless tests: a pinch by this many pixels (positive: fingers spread apart), made by
+    // the wheel with the mouse at `at`.
+    static void InjectPinch(float pixels, glm::vec2 at);
+    // For headless tests: a key going down or up.
+    static void InjectKey(SDL_Keycode key, bool down);
 
     // Applies the queued events; once per frame (further calls in the same frame do nothing).
     static void BeginFrame();
@@ -55,6 +59,11 @@ public:
     static glm::vec2 MousePosition();
     // How much two fingers spread (positive) or closed this frame, wheel included.
     static float PinchDelta();
+    // Keys: went down this frame (key repeat aside), or held.
+    static bool GetKeyDown(SDL_Keycode key);
+    static bool GetKey(SDL_Keycode key);
+    // Where the mouse was when the wheel turned this frame; nullopt when it did not.
+    static std::optional<glm::vec2> WheelPoint();
 
     // With multi-touch off only the first finger counts.
     static bool MultiTouchEnabled();

@@ -147,6 +147,16 @@ void Window::SetPaused(bool paused) {
     }
 }
 
+void Window::ToggleFullscreen() {
+    if (m_Window == nullptr) {
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        LogWarning(Concat("cannot switch fullscreen: ", SDL_GetError()));
+    }
+}
+
 void Window::Present() {
     if (IsOpen()) {
         SDL_GL_SwapWindow(m_Window);

@@ -38,6 +38,8 @@ public:
     // Minimised or hidden: the game is in the background and its frames stop.
     bool IsPaused() const { return m_Paused; }
     glm::ivec2 DrawableSize() const;
+    // Switches between the window and the whole desktop (fullscreen without a mode change).
+    void ToggleFullscreen();
     // Writes what was last drawn (the back buffer, before Present) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file) const;
 

@@ -7,6 +7,7 @@
 #include "core/GlobalData.h"
 #include "core/TimeManager.h"
 #include "data/ToolHelper.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
@@ -296,6 +297,7 @@ engine::Sequence GameScene::ReadyGame() {
     m_IsReadying = true;
     GlobalData::Instance().GameAddSpeedState = true;
     m_ReadyTime = 0.0f;
+    const std::uint64_t firstFrame = engine::Engine::Get().Clock().FrameCount;
     engine::Time::SetTimeScale(ReadySpeed);
     GlobalData::Instance().PeopleToTarget = ReadyPeopleToTarget;
     // Game seconds: at 20 times speed each lasts a twentieth of a real second.
@@ -310,6 +312,8 @@ engine::Sequence GameScene::ReadyGame() {
         co_await engine::Wait(1.0);
     }
     EndReady();
+    engine::LogInfo(engine::Concat("the start-up fast-forward took ",
+                                   engine::Engine::Get().Clock().FrameCount - firstFrame, " frames"));
     SetShown(m_UILayer, true);
     InitTaskData();
     InitAdsProfitTime();

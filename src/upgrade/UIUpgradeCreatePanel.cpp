@@ -47,7 +47,6 @@ void UIUpgradeCreatePanel::Init(const AirportPartData& part) {
     m_PartData = part;
     GlobalData& data = GlobalData::Instance();
     const std::int32_t module = ToInt(part.Module);
-    m_MaxTime = data.UpgradeConfig.GetBuildTime(module, data.RecordSave.GetUpgradeLevel(part));
     if (m_ModuleIcon != nullptr) {
         m_ModuleIcon->SetSprite(
             ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Upgrade, std::to_string(module)));
@@ -74,8 +73,8 @@ void UIUpgradeCreatePanel::UpdateBuildTime(float time) {
     if (m_TimeText != nullptr) {
         m_TimeText->SetText(GlobalData::GetGameTimeFormat(std::chrono::seconds(seconds)));
     }
-    // A construction of no length is as good as done.
-    m_Progress = m_MaxTime > 0 ? std::clamp(1.0f - time / static_cast<float>(m_MaxTime), 0.0f, 1.0f) : 1.0f;
+    // The main part is the one being built, whichever part's tab the page was opened from.
+    m_Progress = FinishWithGemsAction{m_PartData.Module}.Progress();
     if (m_TimeProgress != nullptr) {
         m_TimeProgress->SetFillAmount(m_Progress);
     }

@@ -47,7 +47,6 @@ private:
     engine::ui::Image* m_TimeProgress = nullptr;
     engine::ui::Text* m_VideoCountText = nullptr;
     AirportPartData m_PartData;
-    std::int64_t m_MaxTime = 0;
     std::int32_t m_CurGemsCount = 0;
     // The fill of the progress bar: 0 when the construction starts, 1 when it ends.
     float m_Progress = 0.0f;

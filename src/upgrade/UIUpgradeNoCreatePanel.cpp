@@ -1,7 +1,6 @@
 #include "upgrade/UIUpgradeNoCreatePanel.h"
 
 #include "audio/AudioManager.h"
-#include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "core/PartActions.h"
 #include "data/DataFilePath.h"
@@ -12,11 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "ui/UIManager.h"
-#include "ui/UIPanelAttrs.h"
 #include "upgrade/UpgradeRules.h"
-
-#include <memory>
 
 namespace {
 
@@ -83,15 +78,7 @@ void UIUpgradeNoCreatePanel::Init(const AirportPartData& part) {
 
 bool UIUpgradeNoCreatePanel::IsBuild() {
     const ActionCheck check = BuildPartAction{m_PartData}.Check();
-    if (check.Refusal == ActionRefusal::NotEnoughProp) {
-        upgrade::ShowShortageTips(ToInt(check.MissingProp));
-    } else if (check.Refusal == ActionRefusal::Locked) {
-        // The requirement tips take the upgrade panel's place.
-        if (auto* manager = corvel::ui::manager::UIManager::Instance()) {
-            manager->ShowPanel(std::make_shared<UIUpgradeTipsAttr>(m_PartData));
-        }
-        EventManager::Send(GameDefine::CloseUpgradeTips);
-    }
+    upgrade::ShowRefusal(check, m_PartData);
     return check.Ok();
 }
 

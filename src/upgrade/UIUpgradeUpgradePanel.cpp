@@ -137,8 +137,8 @@ void UIUpgradeUpgradePanel::RefreshLevelProgress() {
 
 bool UIUpgradeUpgradePanel::IsUpgrade(bool showTips) {
     const ActionCheck check = UpgradePartAction{m_SelectPart}.Check();
-    if (showTips && check.Refusal == ActionRefusal::NotEnoughProp) {
-        upgrade::ShowShortageTips(ToInt(check.MissingProp));
+    if (showTips) {
+        upgrade::ShowRefusal(check, m_SelectPart);
     }
     return check.Ok();
 }

@@ -1,5 +1,6 @@
 #include "upgrade/UpgradeRules.h"
 
+#include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
@@ -23,6 +24,17 @@ GlobalData& Hub() {
 
 void ShowShortageTips(std::int32_t propId) {
     UITipsPanel::ShowTips(propId, GlobalData::GetLanguage("Tips_Not_" + std::to_string(propId)));
+}
+
+void ShowRefusal(const ActionCheck& check, const AirportPartData& part) {
+    if (check.Refusal == ActionRefusal::NotEnoughProp) {
+        ShowShortageTips(ToInt(check.MissingProp));
+    } else if (check.Refusal == ActionRefusal::Locked) {
+        if (auto* manager = corvel::ui::manager::UIManager::Instance()) {
+            manager->ShowPanel(std::make_shared<UIUpgradeTipsAttr>(part));
+        }
+        EventManager::Send(GameDefine::CloseUpgradeTips);
+    }
 }
 
 std::optional<Demand> DemandOf(const AirportPartData& part) {

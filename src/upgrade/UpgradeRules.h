@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayerAction.h"
 #include "data/SharedRecords.h"
 
 #include <cstdint>
@@ -12,6 +13,9 @@ namespace upgrade {
 
 // Opens the shortage dialog ("Tips_Not_" + prop) on the panel stack.
 void ShowShortageTips(std::int32_t propId);
+// Tells the player why building or upgrading the part was refused: the shortage dialog for a
+// missing prop, the requirement tips in the upgrade panel's place for an unmet requirement.
+void ShowRefusal(const ActionCheck& check, const AirportPartData& part);
 
 // A requirement the part's saved level has and that is not met yet.
 struct Demand {

@@ -145,5 +145,16 @@ TEST_F(Blinking, UpgradesShowTheNewModelWithOneLoadEffectPerModule) {
     EXPECT_EQ(click->GetAirportData(), (AirportPartData{Restaurant, 2, 1}));
 }
 
+TEST_F(Blinking, TheLoadEffectBurstsAndGoes) {
+    Upgrade({Restaurant, 1, 0}, false);
+    engine::GameObject* effect = m_Controller->LoadedTarget()->LoadEffect();
+    ASSERT_NE(effect, nullptr);
+    Step(30);
+    EXPECT_GT(effect->LocalScale().x, 0.5f) << "it shows at full size a moment after the upgrade";
+    Step(5 * 60);
+    EXPECT_EQ(m_Controller->LoadedTarget()->LoadEffect(), nullptr);
+    EXPECT_EQ(Slot("Counter0")->Children().size(), 1u) << "only the model stays";
+}
+
 } // namespace
 } // namespace constructiontest

@@ -13,7 +13,8 @@ namespace {
 using GameDefine::AirportModule;
 
 // The camera looking straight down, so one pixel of finger movement is 0.01 units of ground, and a
-// screen with a control in its lower-left corner and a marker at 60% of its height.
+// screen with a control in its lower-left corner, a counter along the top that is only drawn (it
+// takes no taps) and a marker at 60% of its height.
 std::string CameraScene(const std::string& settings, const char* rotation = "[90, 0, 0]") {
     return R"({"name": "Scene", "children": [
         {"name": "MainCamera", "tag": "MainCamera", "rotation": )" +
@@ -25,11 +26,15 @@ std::string CameraScene(const std::string& settings, const char* rotation = "[90
                                                "anchorMax": [0.5, 0.6], "sizeDelta": [0, 0]}]},
             {"name": "Joystick", "tag": "UI", "components": [
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
-                 "sizeDelta": [300, 300]}, {"type": "Image"}]}]}]})";
+                 "sizeDelta": [300, 300]}, {"type": "Image"}]},
+            {"name": "Counter", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                 "sizeDelta": [0, 200]}, {"type": "Image", "raycastTarget": false}]}]}]})";
 }
 
 constexpr glm::vec2 OnMap{540.0f, 960.0f};
 constexpr glm::vec2 OnControl{150.0f, 150.0f};
+constexpr glm::vec2 OnCounter{540.0f, 1820.0f};
 
 class CameraTest : public ConstructionTest {
 protected:
@@ -75,6 +80,8 @@ TEST_F(CameraTest, OneFingerPansUnlessThePressBeganOnAControl) {
         {"a drag up the map", OnMap, {0.0f, 50.0f}, {0.0f, 0.0f, -0.5f}},
         {"a drag on a control", OnControl, {100.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
         {"a drag from a control onto the map", OnControl, {400.0f, 600.0f}, {0.0f, 0.0f, 0.0f}},
+        {"a drag from a counter onto the map", OnCounter, {0.0f, -600.0f}, {0.0f, 0.0f, 0.0f}},
+        {"a drag from the map onto a control", {400.0f, 250.0f}, {-300.0f, -150.0f}, {3.0f, 0.0f, 1.5f}},
         {"a drag too small to count", OnMap, {0.05f, 0.0f}, {0.0f, 0.0f, 0.0f}},
     };
     Make();
@@ -121,9 +128,15 @@ TEST_F(CameraTest, AnOutwardPinchLowersTheZoomTarget) {
 
 TEST_F(CameraTest, TheWheelPinchesAndAPinchOnAControlDoesNot) {
     Make(R"(, "zoomRange": {"max": 100, "min": 1})");
-    engine::Input::InjectPinch(100.0f);
+    engine::Input::InjectPinch(100.0f, OnMap);
     Step();
     EXPECT_FLOAT_EQ(m_Controller->ZoomTarget(), 25.0f);
+    // Over the UI the wheel belongs to the panel under the mouse.
+    for (glm::vec2 overUi : {OnControl, OnCounter}) {
+        engine::Input::InjectPinch(100.0f, overUi);
+        Step();
+        EXPECT_FLOAT_EQ(m_Controller->ZoomTarget(), 25.0f);
+    }
 
     engine::Input::InjectPointer(engine::PointerAction::Down, OnControl, 0);
     engine::Input::InjectPointer(engine::PointerAction::Down, OnMap, 1);
@@ -131,6 +144,35 @@ TEST_F(CameraTest, TheWheelPinchesAndAPinchOnAControlDoesNot) {
     engine::Input::InjectPointer(engine::PointerAction::Move, OnMap + glm::vec2(300.0f, 0.0f), 1);
     Step();
     EXPECT_FLOAT_EQ(m_Controller->ZoomTarget(), 25.0f);
+}
+
+TEST_F(CameraTest, ArrowKeysPanAndPlusAndMinusZoomAsAWheelNotch) {
+    Make(R"(, "zoomRange": {"max": 100, "min": 1})");
+    const glm::vec3 before = m_Controller->Focus();
+    engine::Input::InjectKey(SDLK_RIGHT, true);
+    engine::Input::InjectKey(SDLK_UP, true);
+    Step(30);
+    engine::Input::InjectKey(SDLK_RIGHT, false);
+    engine::Input::InjectKey(SDLK_UP, false);
+    Step(5);
+    // 900 pixels a second of a drag the other way, 0.01 units of ground a pixel.
+    const float moved = 30.0f * float(Frame) * 900.0f * 0.01f;
+    EXPECT_NEAR(m_Controller->Focus().x - before.x, moved, 1e-3f);
+    // Straight down, the top of the screen is towards +z.
+    EXPECT_NEAR(m_Controller->Focus().z - before.z, moved, 1e-3f);
+
+    struct Case {
+        SDL_Keycode Key;
+        float Target;
+    };
+    // A notch is 60 pixels of pinch: 9 units of lens at the default zoom speed.
+    for (const Case c : {Case{SDLK_EQUALS, 31.0f}, Case{SDLK_KP_PLUS, 22.0f}, Case{SDLK_MINUS, 31.0f}}) {
+        engine::Input::InjectKey(c.Key, true);
+        Step();
+        engine::Input::InjectKey(c.Key, false);
+        Step();
+        EXPECT_FLOAT_EQ(m_Controller->ZoomTarget(), c.Target) << c.Key;
+    }
 }
 
 TEST_F(CameraTest, TheFocusStaysInsideItsRangesOnTheGround) {

@@ -252,8 +252,9 @@ TEST_F(ConstructionTest, WithoutACanvasOrTemplateTheBarsMakeTheirOwnAndTapsStill
                [&calls](PeoplePlayer*, int) { ++calls; });
     engine::GameObject* bar = controllers->FindChild("Bars/DisplayCanvas/UIPartLoadingTime0");
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->Tag(), CameraController::ControlTag) << "a tap on a bar never pans the camera";
     Step(30);
+    EXPECT_TRUE(CameraController::IsOverControl(engine::ui::ScreenCenterOf(*bar)))
+        << "a tap on a bar never pans the camera";
     for (int tap = 0; tap < 3; ++tap) {
         Tap(engine::ui::ScreenCenterOf(*bar));
     }

@@ -80,6 +80,29 @@ TEST_F(ConstructionPage, TheGemPriceFollowsTheCountdown) {
     EXPECT_EQ(Page->CurGemsCount(), 1);
 }
 
+// The page can be opened from another part of the module, at a level of its own: the bar and the
+// price still follow the main part's construction, so finishing it never costs less than its time.
+TEST_F(ConstructionPage, OpenedFromAnotherPartThePriceFollowsTheRealRemainingTime) {
+    constexpr AirportPartData OtherPart{AirportModule::SmokingModule, 1, 0};
+    // At level 2 the table's build time is 0: a page reading the tapped part's level shows it done.
+    Save().SetUpgradeLevel(1, 1, 0, 2);
+    Tap("UIUpgradePanel/Parent/Header/CloseBtn");
+    Step(0.6);
+    ASSERT_NE(Open(OtherPart), nullptr);
+    auto* page = dynamic_cast<UIUpgradeCreatePanel*>(Panel()->Page());
+    ASSERT_NE(page, nullptr);
+    Step(150.0);
+    const float done = 1.0f - TimeLeft() / 600.0f;
+    const std::int32_t price = FinishWithGemsAction::GemPrice(100, done);
+    EXPECT_NEAR(page->Progress(), done, 1e-4f);
+    EXPECT_EQ(page->CurGemsCount(), price);
+    EXPECT_EQ(PageText("QuickBtn/PriceRow/Price"), std::to_string(price));
+    SetAmount(GameProp::GemstoneProp, price - 1);
+    Tap("UIUpgradePanel/Parent/UICreatePage/QuickBtn");
+    EXPECT_EQ(Amount(GameProp::GemstoneProp), Decimal(price - 1));
+    EXPECT_EQ(Save().GetModuleState(1, 0, 0), AirportModuleState::Creating);
+}
+
 TEST_F(ConstructionPage, ExactlyEnoughGemsFinishTheConstructionOnTheNextStep) {
     ASSERT_NE(Page, nullptr);
     Step(150.0);

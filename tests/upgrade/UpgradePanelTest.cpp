@@ -1,4 +1,5 @@
 #include "UpgradeTest.h"
+#include "core/PartActions.h"
 #include "data/ZstringHelper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -164,6 +165,22 @@ TEST_F(UpgradePanel, TheBannerNamesAnUnmetRequirementAndItsButtonGoesThere) {
     EXPECT_EQ(Dialog("UIUpgradePanel"), nullptr);
     EXPECT_EQ(events.Events(), (std::vector<std::string>{"CameraMoveReset:false", "ClickRoomPart:6/0/0"}));
     EXPECT_EQ(Hub().DemandGo, AirportModule::NullModule);
+}
+
+TEST_F(UpgradePanel, UpgradingALockedPartShowsTheRequirementTips) {
+    // The counter's next level needs the hall at 7.
+    const AirportPartData counter{AirportModule::TicketModule, 1, 0};
+    ASSERT_NE(Open(counter), nullptr);
+    SetAmount(GameProp::GoldProp, 1000000000);
+    const std::int32_t level = Save().GetUpgradeLevel(counter);
+    ASSERT_EQ(UpgradePartAction{counter}.Check().Refusal, ActionRefusal::Locked);
+    Tap("UIUpgradePanel/Parent/UIUpgradePage/Upgrade/UpgradeBtn");
+    Step(0.6);
+    engine::GameObject* tips = Dialog("UIUpgradeTipsPanel");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->FindChild("Body/Need/Level")->GetComponent<engine::ui::Text>()->GetText(), " to level 7");
+    EXPECT_EQ(Save().GetUpgradeLevel(counter), level);
+    EXPECT_EQ(Amount(GameProp::GoldProp), Decimal(1000000000));
 }
 
 TEST_F(UpgradePanel, SelectingAPartMovesTheCameraAndRefreshesTheBanner) {

@@ -86,7 +86,23 @@ std::optional<RaycastResult> EventSystem::Raycast(glm::vec2 screenPoint) {
 }
 
 bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) {
-    return Raycast(screenPoint).has_value();
+    bool over = false;
+    WalkCanvases([&](const GraphicVisit& visit) {
+        if (over || !visit.BlocksRaycasts || visit.HiddenByMask) {
+            return;
+        }
+        // A label or a counter's backdrop need not take taps to hide the scene behind it.
+        const bool drawn = visit.Alpha * visit.Target->GetColor().a * visit.Target->Tint().a > 0.0f;
+        if (!drawn && !visit.Target->RaycastTarget()) {
+            return;
+        }
+        if (visit.Clip && !visit.Clip->Contains(screenPoint)) {
+            return;
+        }
+        auto local = visit.ToLocal(screenPoint);
+        over = local && visit.Target->Rect().LocalRect().Contains(*local);
+    });
+    return over;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

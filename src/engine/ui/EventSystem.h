@@ -37,6 +37,8 @@ public:
     // raycasts are skipped.
     static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);
     static std::optional<RaycastResult> Raycast(glm::vec2 screenPoint);
+    // Whether the UI covers a screen point, so the scene below must not take it: a raycast target
+    // or anything drawn there, unless a canvas group above lets raycasts through.
     static bool IsPointerOverUI(glm::vec2 screenPoint);
 
 private:

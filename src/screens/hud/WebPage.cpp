@@ -2,11 +2,14 @@
 
 #include "data/Settings.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -79,13 +82,37 @@ bool Open(std::string_view url) {
     return CurrentLauncher()(std::string(url));
 }
 
+std::optional<std::string> ShippedPageAddress(std::string_view page) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // Spelled out without following links (the resources may be a tree of links), so ".." or an
+    // absolute path cannot lead out of the folder.
+    const fs::path root = fs::absolute(engine::Resources::Root(), error).lexically_normal();
+    const fs::path file = (root / fs::path(page)).lexically_normal();
+    const fs::path inside = file.lexically_relative(root);
+    if (error || inside.empty() || *inside.begin() == ".." || file.extension() != ".html" ||
+        !fs::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    return "file://" + file.string();
+}
+
 bool OpenSetting(std::string_view key) {
     std::string url = Settings::GetString(key, "");
     if (url.empty()) {
         engine::LogWarning(engine::Concat("no web address is configured under ", key));
         return false;
     }
-    return Open(url);
+    if (IsWebAddress(url)) {
+        return Open(url);
+    }
+    const std::optional<std::string> page = ShippedPageAddress(url);
+    if (!page) {
+        engine::LogWarning(engine::Concat("not opening \"", url, "\" (", key,
+                                          "): neither a web address nor a page shipped in the resources"));
+        return false;
+    }
+    return CurrentLauncher()(*page);
 }
 
 void SetLauncher(Launcher launcher) {

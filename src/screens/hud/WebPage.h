@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Opens web pages (privacy policy, terms of use) in the player's browser.
+// Opens web pages (privacy policy, terms of use) in the player's browser; the game has no website,
+// so its own pages ship in resources/Pages and are opened from a file address.
 namespace WebPage {
 
 // Settings keys of the addresses.
@@ -18,7 +20,10 @@ bool IsWebAddress(std::string_view url);
 // Opens the address in the system browser. False, with a log line, when it is not a web address or
 // no browser could be started.
 bool Open(std::string_view url);
-// Opens the address stored in the settings under `key`.
+// The file address of an HTML page shipped in the resources folder ("Pages/PrivacyPolicy.html");
+// nullopt for anything that is not such a file inside that folder.
+std::optional<std::string> ShippedPageAddress(std::string_view page);
+// Opens what the settings hold under `key`: a web address, or a page shipped with the game.
 bool OpenSetting(std::string_view key);
 
 // What starts the browser; by default "xdg-open" run directly, without a shell. Tests put a recorder

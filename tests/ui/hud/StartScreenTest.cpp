@@ -1,11 +1,13 @@
 #include "HudTest.h"
 #include "core/GlobalData.h"
 #include "data/Settings.h"
+#include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/StartScene.h"
 #include "screens/hud/WebPage.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -109,6 +111,22 @@ TEST_F(StartScreen, AnAddressThatIsNotAWebPageIsNeverHandedOn) {
     Enter();
     TapObject("Canvas/PrivacyDialog/Window/Links/Terms");
     EXPECT_TRUE(Opened.empty());
+}
+
+TEST_F(StartScreen, TheShippedPagesOpenFromTheirFileAddress) {
+    Settings::Set(WebPage::TermsOfUseKey, "Pages/TermsOfUse.html");
+    Enter();
+    TapObject("Canvas/PrivacyDialog/Window/Links/Terms");
+    const auto page =
+        std::filesystem::absolute(engine::Resources::Root()).lexically_normal() / "Pages" / "TermsOfUse.html";
+    EXPECT_EQ(Opened, std::vector<std::string>{"file://" + page.string()});
+    // Only pages inside the resources folder are handed on.
+    for (const char* elsewhere : {"../README.md", "Pages/Missing.html", "Settings.json", "/etc/passwd"}) {
+        EXPECT_EQ(WebPage::ShippedPageAddress(elsewhere), std::nullopt) << elsewhere;
+    }
+    for (const char* shipped : {"Pages/PrivacyPolicy.html", "Pages/TermsOfUse.html"}) {
+        EXPECT_NE(WebPage::ShippedPageAddress(shipped), std::nullopt) << shipped;
+    }
 }
 
 struct AddressCase {
