@@ -46,7 +46,7 @@ def gift_panel(name, title_key, english, gift_id, gems, hours, profit, buildings
         rows.append(icon_row("Profit", 0, "10011", amount("ProfitText", f"+{profit}%")))
     rows += [named_row(f"Building{b}", 0, "10011", f"BulidName_{b}", "") for b in buildings]
     rows += [named_row(f"Manager{m}", 0, "10010", f"ManagerName_{m}", "") for m in managers]
-    top = 330
+    top = 290
     for index, row in enumerate(rows):
         row["components"][0]["anchoredPosition"] = [0, top - index * (ROW_H + 20)]
     buy = green_button("BuyBtn", rect((520, 140), (0, -440)), "UI_Buy", "Buy")
@@ -57,9 +57,9 @@ def gift_panel(name, title_key, english, gift_id, gems, hours, profit, buildings
             "m_OfflineTimeList": [{"Id": m, "GemsCount": 0} for m in managers], "m_Price": price,
             "m_PurchaseId": product, "m_GemsCountText": "Gems/GemsCountText", "m_PriceText": "BuyBtn/PriceText",
             "m_BuyBtn": "BuyBtn"}
-    contents = node("Contents", rect((900, 1160), (0, -60)), item, children=[*rows, owned, buy])
+    contents = node("Contents", rect((900, 1100)), item, children=[*rows, owned, buy])
     panel = dialog(name, {"type": "UINewGiftPanel", "m_Parent": "Parent", "m_CloseBtn": "Parent/Header/CloseBtn"},
-                   (900, 1300), title_key, english, [contents])
+                   (900, 1100), title_key, english, [contents])
     return panel
 
 
