@@ -86,4 +86,33 @@ TEST_F(GiftPanels, APurchaseAnsweredAfterThePanelClosedIsStillGranted) {
     EXPECT_TRUE(Save().GetShopBulidingBuy(0));
 }
 
+TEST_F(GiftPanels, ThePlanePackageCancelledQueuesNothingAndBoughtAddsThreePlanesAtOnce) {
+    auto& queue = GlobalData::Instance().PayPlaneList;
+    auto package = std::make_shared<UIPlanePackageAttr>();
+    Manager().ShowPanel(package);
+    Step(1.0);
+    Tap(Dialog(package->Name()), "Parent/Header/CloseBtn");
+    Step(1.0);
+    EXPECT_EQ(Dialog(package->Name()), nullptr);
+    EXPECT_TRUE(queue.empty());
+    EXPECT_TRUE(Native->Purchases.empty());
+
+    // The store answers only once the test says so, to look at the fleet before any reveal.
+    Native->AnswerPurchases = false;
+    package = std::make_shared<UIPlanePackageAttr>();
+    Manager().ShowPanel(package);
+    Step(1.0);
+    Tap(Dialog(package->Name()), "Parent/PayBtn");
+    EXPECT_EQ(Native->Purchases, std::vector<std::string>{"skyhub.planepackage"});
+    Platform::PayResult("paid");
+    ASSERT_EQ(queue.size(), 3u);
+    const std::vector<std::int32_t> bought = queue;
+    for (const std::int32_t plane : bought) {
+        EXPECT_GE(Save().GetPlaneCount(plane), 1) << plane;
+    }
+    Step(1.0);
+    EXPECT_EQ(Dialog(package->Name()), nullptr);
+    EXPECT_EQ(queue, (std::vector<std::int32_t>{bought[1], bought[2]})) << "the first is being revealed";
+}
+
 } // namespace
