@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 
 #include <any>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -176,4 +177,32 @@ std::int32_t NextPlanePackageReveal() {
     const std::int32_t plane = queue.front();
     queue.erase(queue.begin());
     return plane;
+}
+
+QuickOpenOffer QuickOpenAfter(std::int32_t chestValue) {
+    QuickOpenOffer offer;
+    constexpr GameProp keys[] = {GameProp::WhiteKey, GameProp::PurpleKey, GameProp::GoldKey};
+    if (chestValue < 0 || chestValue >= static_cast<std::int32_t>(std::size(keys))) {
+        return offer;
+    }
+    const GameProp key = keys[chestValue];
+    const Decimal held = Save().GetGamePropCount(key);
+    if (held > Decimal(0)) {
+        offer.Key = key;
+        offer.KeysHeld = held.Truncate().ToInt32();
+        return offer;
+    }
+    offer.Video =
+        chestValue == ToInt(GameDefine::ShopChest::BasicsChest) && FreeChestAction::VideoWaitSeconds() <= 0;
+    return offer;
+}
+
+AfterReveal WhatFollowsReveal() {
+    AfterReveal next;
+    if (!GlobalData::Instance().PayPlaneList.empty() && Save().GetPlanePackageState()) {
+        next.NextPlane = NextPlanePackageReveal();
+        return next;
+    }
+    next.OfferPlanePackage = TakePlanePackageOffer();
+    return next;
 }

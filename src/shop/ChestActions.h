@@ -72,3 +72,21 @@ bool TakePlanePackageOffer();
 std::vector<std::int32_t> GrantPlanePackage();
 // The next queued plane package reveal, removed from the queue; 0 when none is left.
 std::int32_t NextPlanePackageReveal();
+
+// What the reveal panel offers for opening the next chest at once, after a chest of `chestValue`
+// (GlobalData::ShopChestValue; -1 for none): the matching key when one is held (white, purple or
+// gold key for chests 0, 1, 2), else for the basic chest the video chest when it is available.
+struct QuickOpenOffer {
+    GameDefine::GameProp Key = GameDefine::GameProp::NullProp;
+    std::int32_t KeysHeld = 0;
+    bool Video = false;
+};
+QuickOpenOffer QuickOpenAfter(std::int32_t chestValue);
+
+// What follows the OK of a reveal: the next plane of a bought plane package (taken off the
+// queue), else whether the plane package offer is due (taken for today when it is).
+struct AfterReveal {
+    std::int32_t NextPlane = 0;
+    bool OfferPlanePackage = false;
+};
+AfterReveal WhatFollowsReveal();

@@ -300,4 +300,54 @@ TEST_F(ShopActions, ThePlanePackageAddsItsThreePlanesBeforeTheFirstReveal) {
     EXPECT_EQ(NextPlanePackageReveal(), 0);
 }
 
+TEST_F(ShopActions, TheRevealOffersTheMatchingKeyElseTheVideoChestOnlyAfterTheBasicChest) {
+    struct Case {
+        const char* Name;
+        std::int32_t Chest;
+        GameProp Held;
+        std::int32_t VideoWait;
+        GameProp Key;
+        bool Video;
+    };
+    const Case cases[] = {
+        {"gold-key chest, no gold key left", 2, GameProp::PurpleKey, 0, GameProp::NullProp, false},
+        {"gold-key chest, a gold key held", 2, GameProp::GoldKey, 0, GameProp::GoldKey, false},
+        {"purple chest, no purple key", 1, GameProp::WhiteKey, 0, GameProp::NullProp, false},
+        {"basic chest, a white key", 0, GameProp::WhiteKey, 0, GameProp::WhiteKey, false},
+        {"basic chest, no key, video ready", 0, GameProp::GoldKey, 0, GameProp::NullProp, true},
+        {"basic chest, no key, counting down", 0, GameProp::GoldKey, 900, GameProp::NullProp, false},
+        {"no chest", -1, GameProp::WhiteKey, 0, GameProp::NullProp, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const GameProp key : {GameProp::WhiteKey, GameProp::PurpleKey, GameProp::GoldKey}) {
+            SetAmount(key, key == c.Held ? 2 : 0);
+        }
+        FreeChestsGone(c.VideoWait);
+        const QuickOpenOffer offer = QuickOpenAfter(c.Chest);
+        EXPECT_EQ(offer.Key, c.Key);
+        EXPECT_EQ(offer.KeysHeld, c.Key == GameProp::NullProp ? 0 : 2);
+        EXPECT_EQ(offer.Video, c.Video);
+    }
+}
+
+TEST_F(ShopActions, AfterARevealTheBoughtPlanesComeFirstThenTheOfferOnce) {
+    Hub().IsUseKeyChest = true;
+    Save().SetPlanePackageState(false);
+    AfterReveal next = WhatFollowsReveal();
+    EXPECT_TRUE(next.OfferPlanePackage);
+    EXPECT_EQ(next.NextPlane, 0);
+    const std::vector<std::int32_t> planes = GrantPlanePackage();
+    ASSERT_EQ(planes.size(), 3u);
+    ASSERT_EQ(NextPlanePackageReveal(), planes[0]) << "the package panel opens the first reveal";
+    for (const std::int32_t plane : {planes[1], planes[2]}) {
+        next = WhatFollowsReveal();
+        EXPECT_EQ(next.NextPlane, plane);
+        EXPECT_FALSE(next.OfferPlanePackage);
+    }
+    next = WhatFollowsReveal();
+    EXPECT_EQ(next.NextPlane, 0);
+    EXPECT_FALSE(next.OfferPlanePackage) << "offered already today";
+}
+
 } // namespace
