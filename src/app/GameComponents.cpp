@@ -7,6 +7,7 @@
 #include "passengers/ArrivalComponents.h"
 #include "passengers/PassengerComponents.h"
 #include "screens/hud/HudComponents.h"
+#include "shop/ShopComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/UIComponents.h"
 #include "upgrade/UpgradeComponents.h"
@@ -21,5 +22,6 @@ void RegisterGameComponents() {
     RegisterFleetComponents();
     RegisterUpgradeComponents();
     RegisterBoostComponents();
+    RegisterShopComponents();
     RegisterTutorialComponents();
 }

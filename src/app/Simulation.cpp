@@ -55,6 +55,15 @@ engine::Ticks StartMoment(const SimulationOptions& options) {
     return left > 0 ? left : RepeatableStart;
 }
 
+// Plane copies the fleet holds, every plane of the plane table counted.
+std::int32_t PlaneCopiesHeld(GlobalData& data) {
+    std::int32_t copies = 0;
+    for (const auto& row : data.PlaneConfig.GetDataList()) {
+        copies += data.RecordSave.GetPlaneCount(row.PlaneId);
+    }
+    return copies;
+}
+
 } // namespace
 
 std::optional<double> ParseDuration(std::string_view text) {
@@ -155,6 +164,8 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     report.Values["offline"] =
         engine::Json{{"offered", OfflineStats::Get().OfferedGold}, {"paid", OfflineStats::Get().PaidGold}};
     report.Values["transported"] = Amount(save, GameDefine::GameProp::TransportPeople);
+    report.Values["shop"] = engine::Json{{"chests_opened", data.ChestsOpened}};
+    report.Values["fleet"] = engine::Json{{"planes_owned", PlaneCopiesHeld(data)}};
     // The passenger counters; arrivals by plane and shop income are counted by the arrival sources.
     report.Values.update(PassengerStats::Get().ToJson(), true);
     report.Values.update(ArrivalStats::Get().ToJson(), true);

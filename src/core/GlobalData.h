@@ -63,6 +63,8 @@ public:
     bool IsUseKeyChest = false;
     std::int32_t ShopChestValue = -1;
     std::vector<std::int32_t> PayPlaneList;
+    // Chests opened in this run, for the headless report.
+    std::int32_t ChestsOpened = 0;
     bool IsGuide = false;
     GameDefine::AirportModule DemandGo = GameDefine::AirportModule::NullModule;
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the shop's components known to the prefab loader.
+void RegisterShopComponents();

@@ -1,0 +1,28 @@
+#include "boosts/PanelScreenshot.h"
+#include "core/EventManager.h"
+#include "ui/UIPanelAttrs.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+using ShopScreenshot = boosttest::PanelScreenshot;
+
+TEST_F(ShopScreenshot, TheGiftAndPlanePackagePanelsFitInEnglishAndJapanese) {
+    for (const auto& [language, suffix] : {std::pair{10, "en"}, std::pair{22, "ja"}}) {
+        SCOPED_TRACE(suffix);
+        GlobalData::Instance().ReadTextTables(language);
+        EventManager::Send(GameDefine::UpdateLanguageEvent);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UINewGiftAttr>()); },
+              std::string("gift_new_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UIAdvancedGiftAttr>()); },
+              std::string("gift_advanced_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UIMasterGiftAttr>()); },
+              std::string("gift_master_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UIPlanePackageAttr>()); },
+              std::string("plane_package_") + suffix);
+    }
+}
+
+} // namespace
