@@ -19,15 +19,18 @@ void AudioManager::OnDestroy() {
     }
 }
 
-std::shared_ptr<const engine::AudioClip> AudioManager::LoadAudioClip(std::string_view filename) {
+std::shared_ptr<const engine::AudioClip> AudioManager::LoadAudioClip(std::string_view filename,
+                                                                     AudioType type) {
     if (m_AudioInstance == nullptr) {
         return nullptr;
     }
-    auto& clips = m_AudioInstance->m_AudioClipDictionary;
+    auto& clips = m_AudioInstance->m_AudioClipDictionary[static_cast<int>(type)];
     if (auto it = clips.find(std::string(filename)); it != clips.end()) {
         return it->second;
     }
-    auto clip = engine::AudioClip::Load(std::string(ConstDefine::AudioPath) + std::string(filename));
+    const std::string path = std::string(ConstDefine::AudioPath) + std::string(filename);
+    auto clip =
+        type == AudioType::Music ? engine::AudioClip::LoadStreamed(path) : engine::AudioClip::Load(path);
     if (!clip) {
         // Failures are not remembered: a clip added later is found on the next request.
         engine::LogWarning(engine::Concat("Load audio ", filename, " clip fail"));
@@ -52,7 +55,7 @@ AudioData& AudioManager::ChooseChannel(AudioType type) {
 }
 
 void AudioManager::Play(AudioType type, std::string_view name, bool loop) {
-    auto clip = LoadAudioClip(name);
+    auto clip = LoadAudioClip(name, type);
     if (!clip) {
         return;
     }

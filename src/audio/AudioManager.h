@@ -43,7 +43,9 @@ public:
     static void SetAllMusicMute(bool state);
     static void SetAllSoundMute(bool state);
     static void SetAllMute(bool state);
-    static std::shared_ptr<const engine::AudioClip> LoadAudioClip(std::string_view filename);
+    // A sound effect's clip, or with AudioType::Music a clip streamed from its file.
+    static std::shared_ptr<const engine::AudioClip> LoadAudioClip(std::string_view filename,
+                                                                  AudioType type = AudioType::Sound);
 
     // Channels in creation order (tests and the settings panel look at them).
     const std::vector<std::unique_ptr<AudioData>>& Channels() const { return m_AudioDatas; }
@@ -60,7 +62,8 @@ private:
     static void StopChannel(AudioData& channel);
 
     static AudioManager* m_AudioInstance;
-    std::unordered_map<std::string, std::shared_ptr<const engine::AudioClip>> m_AudioClipDictionary;
+    // By type, then name: music and sounds load differently.
+    std::unordered_map<std::string, std::shared_ptr<const engine::AudioClip>> m_AudioClipDictionary[2];
     std::vector<std::unique_ptr<AudioData>> m_AudioDatas;
     // What a new channel starts with: the switches of the settings apply to channels made later too.
     bool m_MusicMuted = false;

@@ -136,12 +136,21 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     }
 }
 
+namespace {
+std::uint64_t s_Reparents = 0;
+} // namespace
+
+std::uint64_t GameObject::ReparentCount() {
+    return s_Reparents;
+}
+
 void GameObject::SetParent(GameObject* parent) {
     if (parent == m_Parent || parent == this) {
         return;
     }
     RemoveFromParent();
     m_LocalChanged = true;
+    ++s_Reparents;
     if (parent != nullptr) {
         m_Scene = parent->m_Scene;
         m_Parent = parent;
@@ -218,7 +227,11 @@ void GameObject::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat GameObject::Rotation() const {
-    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+    if (RefreshWorld() != m_RotationStamp) {
+        m_WorldRotation = m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
+        m_RotationStamp = m_WorldStamp;
+    }
+    return m_WorldRotation;
 }
 
 void GameObject::SetRotation(const glm::quat& rotation) {

@@ -48,6 +48,8 @@ public:
     GameObject* Parent() const { return m_Parent; }
     // Moves the object under a new parent (null: a root of its scene). The local transform is kept.
     void SetParent(GameObject* parent);
+    // How many times any object changed parent; lets caches of what lies above an object notice.
+    static std::uint64_t ReparentCount();
     const std::vector<GameObject*>& Children() const { return m_Children; }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -162,6 +164,9 @@ private:
     mutable std::uint64_t m_WorldStamp = 0;
     mutable std::uint64_t m_ParentStampSeen = 0;
     mutable std::uint64_t m_InverseStamp = 0;
+    // The world rotation, valid while the world matrix carries the stamp it was taken with.
+    mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t m_RotationStamp = 0;
     mutable bool m_LocalChanged = true;
     LifeOwner m_Life;
 };

@@ -55,7 +55,22 @@ std::uint8_t Texture::AlphaAt(int x, int y) const {
     }
     std::size_t index =
         static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Size.x) + static_cast<std::size_t>(x);
+    if (!m_Alpha.empty()) {
+        return m_Alpha[index];
+    }
+    if (m_Pixels.empty()) {
+        return 0;
+    }
     return m_Format == Format::Rgba8 ? m_Pixels[index * 4 + 3] : m_Pixels[index];
+}
+
+void Texture::KeepOnlyAlpha() const {
+    const std::size_t count = m_Pixels.size() / 4;
+    m_Alpha.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_Alpha[i] = m_Pixels[i * 4 + 3];
+    }
+    std::vector<std::uint8_t>().swap(m_Pixels);
 }
 
 std::uint32_t Texture::GlTexture() const {
@@ -80,6 +95,9 @@ std::uint32_t Texture::GlTexture() const {
         bool rgba = m_Format == Format::Rgba8;
         glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, m_Size.x, m_Size.y, 0,
                      rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, m_Pixels.data());
+        if (rgba && !m_DrawnAtRunTime) {
+            KeepOnlyAlpha();
+        }
     }
     return m_GlTexture;
 }

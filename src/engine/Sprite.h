@@ -12,8 +12,9 @@
 
 namespace engine {
 
-// Pixels kept in memory (so hit tests can read alpha) and uploaded to the GPU on first use.
-// Rows are stored top row first; (0, 0) is the top-left pixel.
+// Pixels uploaded to the GPU on first use. Once a colour texture is uploaded only its alpha stays
+// in memory (hit tests read it), a quarter of the colour pixels; a texture drawn into at run time
+// keeps all of its pixels. Rows are stored top row first; (0, 0) is the top-left pixel.
 class Texture {
 public:
     enum class Format { Rgba8, Alpha8 };
@@ -31,18 +32,27 @@ public:
     Format PixelFormat() const { return m_Format; }
     // 0 outside the texture.
     std::uint8_t AlphaAt(int x, int y) const;
-    const std::vector<std::uint8_t>& Pixels() const { return m_Pixels; }
+    // Whether AlphaAt has pixels to read (false for a texture made without any).
+    bool HasAlpha() const { return !m_Pixels.empty() || !m_Alpha.empty(); }
     // For textures drawn into at run time (the glyph atlas); MarkChanged re-uploads them.
-    std::vector<std::uint8_t>& MutablePixels() { return m_Pixels; }
+    std::vector<std::uint8_t>& MutablePixels() {
+        m_DrawnAtRunTime = true;
+        return m_Pixels;
+    }
     void MarkChanged() { m_Changed = true; }
 
     // The GL texture, uploaded now if needed; 0 when no window (no GL context) is open.
     std::uint32_t GlTexture() const;
 
 private:
+    void KeepOnlyAlpha() const;
+
     glm::ivec2 m_Size;
     Format m_Format;
-    std::vector<std::uint8_t> m_Pixels;
+    // Uploading gives a colour texture's pixels up for m_Alpha, so both change in a const call.
+    mutable std::vector<std::uint8_t> m_Pixels;
+    mutable std::vector<std::uint8_t> m_Alpha;
+    bool m_DrawnAtRunTime = false;
     std::string m_Name;
     mutable std::uint32_t m_GlTexture = 0;
     mutable bool m_Changed = true;

@@ -82,11 +82,14 @@ void WalkBob::OnDisable() {
 void WalkBob::Pose(float phase) {
     const float beat = std::sin(phase);
     Owner()->SetLocalPosition(m_RestPosition + glm::vec3(0.0f, std::abs(beat) * m_BobHeight, 0.0f));
+    // The two beats' turns are worked out once per pose, not once per limb.
     const float swing = glm::radians(m_SwingAngle * beat);
+    const glm::quat turnA = glm::angleAxis(swing, glm::vec3(1.0f, 0.0f, 0.0f));
+    const glm::quat turnB = glm::angleAxis(-swing, glm::vec3(1.0f, 0.0f, 0.0f));
     for (const Limb& limb : m_SwingA) {
-        limb.Object->SetLocalRotation(limb.Rest * glm::angleAxis(swing, glm::vec3(1.0f, 0.0f, 0.0f)));
+        limb.Object->SetLocalRotation(limb.Rest * turnA);
     }
     for (const Limb& limb : m_SwingB) {
-        limb.Object->SetLocalRotation(limb.Rest * glm::angleAxis(-swing, glm::vec3(1.0f, 0.0f, 0.0f)));
+        limb.Object->SetLocalRotation(limb.Rest * turnB);
     }
 }

@@ -52,7 +52,7 @@ bool UIImage::IsRaycastLocationValid(glm::vec2 localPoint) const {
     }
     const auto& sprite = GetSprite();
     const engine::Texture* texture = sprite ? sprite->SourceTexture.get() : nullptr;
-    if (texture == nullptr || texture->Pixels().empty()) {
+    if (texture == nullptr || !texture->HasAlpha()) {
         engine::LogError(
             std::string("Mask texture not readable, set your sprite to Texture Type 'Advanced' and "
                         "check 'Read/Write Enabled'") +

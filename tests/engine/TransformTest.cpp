@@ -34,6 +34,11 @@ TEST(Transform, WorldFollowsEveryMoveOfTheObjectAndItsAncestors) {
 
     root->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     ExpectNear(leaf->Position(), {0.0f, 0.0f, 8.0f});
+    ExpectNear(leaf->Forward(), {1.0f, 0.0f, 0.0f});
+    middle->SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    ExpectNear(leaf->Forward(), {0.0f, 0.0f, -1.0f});
+    middle->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    ExpectNear(leaf->Forward(), {1.0f, 0.0f, 0.0f});
 
     leaf->SetLocalPosition({0.0f, 1.0f, 0.0f});
     ExpectNear(leaf->Position(), {0.0f, 2.0f, 10.0f});
@@ -52,6 +57,7 @@ TEST(Transform, WorldFollowsEveryMoveOfTheObjectAndItsAncestors) {
     const glm::vec3 local = leaf->LocalPosition();
     leaf->SetParent(other);
     ExpectNear(leaf->Position(), local + glm::vec3(100.0f, 0.0f, 0.0f));
+    ExpectNear(leaf->Forward(), {0.0f, 0.0f, 1.0f});
     leaf->SetParent(nullptr);
     ExpectNear(leaf->Position(), local);
 }

@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace engine {
@@ -53,36 +55,76 @@ AudioClip::~AudioClip() {
     if (m_Chunk != nullptr) {
         Mix_FreeChunk(m_Chunk);
     }
+    if (m_Music != nullptr) {
+        Mix_FreeMusic(m_Music);
+    }
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
-    return Resources::Get<AudioClip>(path, [](std::string_view resource) -> std::shared_ptr<const AudioClip> {
-        auto file = Resources::Find(resource, {".wav", ".ogg"});
-        if (!file) {
-            return nullptr;
-        }
-        if (!s_Open) {
-            // Without a mixer only the length matters; read it from the WAV header.
-            SDL_AudioSpec wavFormat;
-            Uint8* buffer = nullptr;
-            Uint32 length = 0;
-            if (SDL_LoadWAV(file->c_str(), &wavFormat, &buffer, &length) == nullptr) {
-                LogWarning(Concat("cannot read sound ", file->string(), ": ", SDL_GetError()));
+namespace {
+
+// Without a mixer only the length matters; it is read from the WAV file.
+std::shared_ptr<const AudioClip> LoadSilent(const std::filesystem::path& file) {
+    SDL_AudioSpec wavFormat;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(file.c_str(), &wavFormat, &buffer, &length) == nullptr) {
+        LogWarning(Concat("cannot read sound ", file.string(), ": ", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_FreeWAV(buffer);
+    double bytesPerSecond = double(wavFormat.freq) * wavFormat.channels * BytesPerSample(wavFormat.format);
+    return std::make_shared<AudioClip>(nullptr, nullptr, bytesPerSecond > 0 ? length / bytesPerSecond : 0.0);
+}
+
+std::shared_ptr<const AudioClip> LoadDecoded(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (chunk == nullptr) {
+        LogWarning(Concat("cannot read sound ", file.string(), ": ", Mix_GetError()));
+        return nullptr;
+    }
+    double bytesPerSecond = double(s_Frequency) * s_Channels * BytesPerSample(s_Format);
+    return std::make_shared<AudioClip>(chunk, nullptr,
+                                       bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0);
+}
+
+std::shared_ptr<const AudioClip> LoadStream(const std::filesystem::path& file) {
+    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    if (music == nullptr) {
+        LogWarning(Concat("cannot read music ", file.string(), ": ", Mix_GetError()));
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(nullptr, music, std::max(0.0, Mix_MusicDuration(music)));
+}
+
+// Streamed and decoded clips of one file are different resources.
+constexpr std::string_view StreamedKey = "#streamed";
+
+std::shared_ptr<const AudioClip> LoadClip(std::string_view path, bool streamed) {
+    const std::string key = streamed ? Concat(path, StreamedKey) : std::string(path);
+    return Resources::Get<AudioClip>(
+        key, [streamed](std::string_view resource) -> std::shared_ptr<const AudioClip> {
+            if (streamed) {
+                resource.remove_suffix(StreamedKey.size());
+            }
+            auto file = Resources::Find(resource, {".wav", ".ogg"});
+            if (!file) {
                 return nullptr;
             }
-            SDL_FreeWAV(buffer);
-            double bytesPerSecond =
-                double(wavFormat.freq) * wavFormat.channels * BytesPerSample(wavFormat.format);
-            return std::make_shared<AudioClip>(nullptr, bytesPerSecond > 0 ? length / bytesPerSecond : 0.0);
-        }
-        Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
-        if (chunk == nullptr) {
-            LogWarning(Concat("cannot read sound ", file->string(), ": ", Mix_GetError()));
-            return nullptr;
-        }
-        double bytesPerSecond = double(s_Frequency) * s_Channels * BytesPerSample(s_Format);
-        return std::make_shared<AudioClip>(chunk, bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0);
-    });
+            if (!s_Open) {
+                return LoadSilent(*file);
+            }
+            return streamed ? LoadStream(*file) : LoadDecoded(*file);
+        });
+}
+
+} // namespace
+
+std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
+    return LoadClip(path, false);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadStreamed(std::string_view path) {
+    return LoadClip(path, true);
 }
 
 bool AudioDevice::Open() {
@@ -108,6 +150,7 @@ void AudioDevice::Close() {
         return;
     }
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Resources::Clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -138,16 +181,28 @@ void AudioSource::Play() {
     m_Paused = false;
     m_Started = true;
     m_StartedAt = Now();
-    if (s_Open && m_Clip->Chunk() != nullptr) {
+    if (s_Open && IsStreamed()) {
+        Mix_PlayMusic(m_Clip->Music(), m_Loop ? -1 : 1);
+        ApplyVolume();
+    } else if (s_Open && m_Clip->Chunk() != nullptr) {
         Mix_PlayChannel(m_Channel, m_Clip->Chunk(), m_Loop ? -1 : 0);
         ApplyVolume();
     }
 }
 
 void AudioSource::Stop() {
+    const bool wasPlaying = m_Started;
     m_Started = false;
     m_Paused = false;
-    if (s_Open) {
+    if (!s_Open) {
+        return;
+    }
+    if (IsStreamed()) {
+        // The stream is shared; halt it only when this source is the one playing.
+        if (wasPlaying) {
+            Mix_HaltMusic();
+        }
+    } else {
         Mix_HaltChannel(m_Channel);
     }
 }
@@ -158,7 +213,9 @@ void AudioSource::Pause() {
     }
     m_Paused = true;
     m_PausedAt = Now();
-    if (s_Open) {
+    if (s_Open && IsStreamed()) {
+        Mix_PauseMusic();
+    } else if (s_Open) {
         Mix_Pause(m_Channel);
     }
 }
@@ -169,7 +226,9 @@ void AudioSource::UnPause() {
     }
     m_Paused = false;
     m_StartedAt += Now() - m_PausedAt;
-    if (s_Open) {
+    if (s_Open && IsStreamed()) {
+        Mix_ResumeMusic();
+    } else if (s_Open) {
         Mix_Resume(m_Channel);
     }
 }
@@ -177,6 +236,9 @@ void AudioSource::UnPause() {
 bool AudioSource::IsPlaying() const {
     if (!m_Started || m_Paused) {
         return false;
+    }
+    if (s_Open && IsStreamed()) {
+        return Mix_PlayingMusic() != 0;
     }
     if (s_Open && m_Clip && m_Clip->Chunk() != nullptr) {
         return Mix_Playing(m_Channel) != 0;
@@ -195,8 +257,14 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::ApplyVolume() const {
-    if (s_Open) {
-        Mix_Volume(m_Channel, m_Mute ? 0 : static_cast<int>(m_Volume * MIX_MAX_VOLUME));
+    if (!s_Open) {
+        return;
+    }
+    const int volume = m_Mute ? 0 : static_cast<int>(m_Volume * MIX_MAX_VOLUME);
+    if (IsStreamed()) {
+        Mix_VolumeMusic(volume);
+    } else {
+        Mix_Volume(m_Channel, volume);
     }
 }
 

@@ -4,24 +4,35 @@
 #include <string_view>
 
 struct Mix_Chunk;
+// SDL_mixer's own name for a streamed piece.
+struct _Mix_Music; // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 
-// A loaded sound (WAV), kept for the run once loaded.
+// A loaded sound (WAV), kept for the run once loaded. A short sound is decoded whole into memory;
+// a long piece (music) is streamed from its file as it plays, which keeps tens of MB of decoded
+// samples out of memory. SDL's mixer plays one streamed clip at a time.
 class AudioClip {
 public:
-    explicit AudioClip(Mix_Chunk* chunk, double seconds) : m_Chunk(chunk), m_Seconds(seconds) {}
+    AudioClip(Mix_Chunk* chunk, _Mix_Music* music, double seconds)
+        : m_Chunk(chunk), m_Music(music), m_Seconds(seconds) {}
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
     // The clip at resource path `path` (e.g. "Sound/get_coin"); null when there is none.
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
+    // The same, streamed.
+    static std::shared_ptr<const AudioClip> LoadStreamed(std::string_view path);
     double Seconds() const { return m_Seconds; }
     Mix_Chunk* Chunk() const { return m_Chunk; }
+    _Mix_Music* Music() const { return m_Music; }
+    // Whether the mixer has something to play (false when no mixer runs).
+    bool IsAudible() const { return m_Chunk != nullptr || m_Music != nullptr; }
 
 private:
     Mix_Chunk* m_Chunk;
+    _Mix_Music* m_Music;
     double m_Seconds;
 };
 
@@ -65,6 +76,7 @@ public:
 private:
     void ApplyVolume() const;
     double Now() const;
+    bool IsStreamed() const { return m_Clip && m_Clip->Music() != nullptr; }
 
     std::shared_ptr<const AudioClip> m_Clip;
     int m_Channel = -1;

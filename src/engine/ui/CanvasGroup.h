@@ -3,6 +3,8 @@
 #include "engine/Component.h"
 #include "engine/Json.h"
 
+#include <cstdint>
+
 namespace engine::ui {
 
 // Fades and locks a whole subtree: its alpha multiplies the alpha of everything below it;
@@ -14,13 +16,19 @@ public:
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float alpha) { m_Alpha = alpha; }
     bool Interactable() const { return m_Interactable; }
-    void SetInteractable(bool interactable) { m_Interactable = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return m_BlocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return m_IgnoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { m_IgnoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     void Configure(const Json& fields);
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Grows whenever what any group allows may have changed (a group's flags, a group coming or
+    // going, an object moved to another parent), so controls re-read their groups only then.
+    static std::uint64_t InteractableVersion();
 
     // The combined effect of the live groups on an object and above it.
     struct Effect {

@@ -96,7 +96,9 @@ void Selectable::OnDisable() {
 
 void Selectable::Update() {
     // A canvas group above may have changed what the control allows.
-    EvaluateAndTransition(false);
+    if (m_GroupsSeen != CanvasGroup::InteractableVersion()) {
+        EvaluateAndTransition(false);
+    }
     if (!m_Tinting) {
         return;
     }
@@ -109,6 +111,7 @@ void Selectable::Update() {
 }
 
 void Selectable::EvaluateAndTransition(bool instant) {
+    m_GroupsSeen = CanvasGroup::InteractableVersion();
     SelectionState state = CurrentSelectionState();
     if (m_ShownState == state) {
         return;

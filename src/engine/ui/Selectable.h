@@ -83,7 +83,8 @@ private:
     bool m_PointerDown = false;
     bool m_PointerInside = false;
     std::optional<SelectionState> m_ShownState;
-    bool m_WasInteractable = true;
+    // The canvas groups' version the shown state was worked out under.
+    std::uint64_t m_GroupsSeen = 0;
     // A tint fading from one colour to another.
     Color m_TintFrom{1.0f};
     Color m_TintTo{1.0f};

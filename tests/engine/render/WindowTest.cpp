@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/Sprite.h"
 #include "engine/render/Gl.h"
 
 #include <SDL_image.h>
@@ -100,6 +101,25 @@ TEST_F(WindowTest, ScreenshotHoldsWhatWasDrawn) {
     EXPECT_EQ(bottom[0], 0);
     EXPECT_EQ(bottom[2], 255);
     SDL_FreeSurface(image);
+}
+
+// After upload a colour texture keeps only its alpha in memory; hit tests read the same values,
+// and a texture drawn into at run time keeps its pixels to draw into again.
+TEST_F(WindowTest, AnUploadedTextureKeepsItsAlphaForHitTests) {
+    // 2 x 1 pixels: opaque red, then a half-transparent green.
+    Texture picture({2, 1}, Texture::Format::Rgba8, {255, 0, 0, 255, 0, 255, 0, 128}, "picture");
+    ASSERT_NE(picture.GlTexture(), 0u);
+    EXPECT_TRUE(picture.HasAlpha());
+    EXPECT_EQ(picture.AlphaAt(0, 0), 255);
+    EXPECT_EQ(picture.AlphaAt(1, 0), 128);
+    EXPECT_EQ(picture.AlphaAt(2, 0), 0);
+
+    Texture canvas({2, 1}, Texture::Format::Rgba8, std::vector<std::uint8_t>(8, 0), "canvas");
+    canvas.MutablePixels()[7] = 200;
+    canvas.MarkChanged();
+    ASSERT_NE(canvas.GlTexture(), 0u);
+    EXPECT_EQ(canvas.MutablePixels().size(), 8u);
+    EXPECT_EQ(canvas.AlphaAt(1, 0), 200);
 }
 
 TEST(WindowWithoutDisplay, OpeningFailsCleanly) {

@@ -128,6 +128,34 @@ TEST_F(ButtonScene, ShowsPressedAndDisabledTints) {
     EXPECT_EQ(image->Tint(), colors.Disabled);
 }
 
+// Buttons learn of group changes above them without reading every group each frame: each way a
+// group can come to lock or free a live button must show by the next frame.
+TEST_F(ButtonScene, ShowsDisabledWhileAGroupAboveLocksIt) {
+    auto* image = ButtonObject->GetComponent<Image>();
+    Selectable::ColorBlock colors;
+    colors.FadeDuration = 0.0f;
+    Target->SetColors(colors);
+    auto expectShown = [&](const Color& tint, const char* after) {
+        Step();
+        EXPECT_EQ(image->Tint(), tint) << after;
+    };
+    auto* group = CanvasObject->AddComponent<CanvasGroup>();
+    expectShown(colors.Normal, "a group that allows everything");
+    group->SetInteractable(false);
+    expectShown(colors.Disabled, "the group locked");
+    group->SetEnabled(false);
+    expectShown(colors.Normal, "the group switched off");
+    group->SetEnabled(true);
+    expectShown(colors.Disabled, "the group switched on again");
+    GameObject* freeCanvas = AddPanel("Free", nullptr, {1080, 1920});
+    ButtonObject->SetParent(freeCanvas);
+    expectShown(colors.Normal, "the button moved out from under the group");
+    ButtonObject->SetParent(CanvasObject);
+    expectShown(colors.Disabled, "the button moved back under it");
+    Component::Destroy(group);
+    expectShown(colors.Normal, "the group destroyed");
+}
+
 TEST_F(ButtonScene, AListenerOfADestroyedOwnerIsDropped) {
     GameObject* listener = GameObject::Create("Listener");
     auto* owner = listener->AddComponent<Image>();
