@@ -36,7 +36,8 @@ public:
     std::vector<std::uint8_t>& MutablePixels() { return m_Pixels; }
     void MarkChanged() { m_Changed = true; }
 
-    // The GL texture, uploaded now if needed; 0 when no window (no GL context) is open.
+    // The GL texture of the current context, uploaded now if needed (again after the context
+    // changed: GL objects die with the context that made them); 0 when no window is open.
     std::uint32_t GlTexture() const;
 
 private:
@@ -45,6 +46,8 @@ private:
     std::vector<std::uint8_t> m_Pixels;
     std::string m_Name;
     mutable std::uint32_t m_GlTexture = 0;
+    // Window::ContextId of the context m_GlTexture belongs to.
+    mutable std::uint64_t m_GlContext = 0;
     mutable bool m_Changed = true;
 };
 
