@@ -28,10 +28,7 @@ protected:
         m_Window.PumpEvents();
         m_Runtime = std::make_unique<UiRuntime>(m_Engine);
     }
-    void TearDown() override {
-        m_Runtime.reset();
-        Screen::SetSize({1080, 1920});
-    }
+    void TearDown() override { m_Runtime.reset(); }
 
     GameObject* Box(const char* name, GameObject* parent, glm::vec2 size, glm::vec2 position, Color color,
                     float radius = 0.0f) {
