@@ -35,8 +35,9 @@ public:
 
 // The engine instance: owns every scene object, runs the frame, schedules sequences and loads
 // scenes. One exists at a time (the program's or a test's), reached through Engine::Get().
-// What the engine keeps beyond one instance (input, screen size, loaded resources, fonts, the
-// device clock...) is put back when the instance goes, so the next one starts as the first did.
+// What the engine keeps beyond one instance (input, screen size, loaded resources, registered
+// component types, fonts, the device clock...) is put back when the instance goes, so the next one starts as
+// the first did.
 //
 // Frame order: input systems → Start/Update of live components (in creation order) →
 // sequences and after-update systems (tweens) → LateUpdate → render systems → scene activation

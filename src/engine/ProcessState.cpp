@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -15,6 +16,7 @@ void Engine::ResetProcessState() {
     Input::Reset();
     ui::Screen::Reset();
     Resources::Reset();
+    ComponentRegistry::Clear();
     ui::FontLibrary::Reset();
     SetClock(nullptr);
     SetSystemLanguageOverride(std::nullopt);

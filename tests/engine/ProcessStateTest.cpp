@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -37,6 +38,7 @@ TEST(EngineProcessState, TheNextEngineStartsAsTheFirstDid) {
         SetClock(&stopped);
         SetSystemLanguageOverride(deviceLanguage == 22 ? 10 : 22);
         Application::Options().TargetFrameRate = 30;
+        ComponentRegistry::Register<ui::Canvas>("LeftBehind");
         ui::CreateUiObject("Canvas", nullptr)->AddComponent<ui::Canvas>();
         ASSERT_EQ(ui::Canvas::InDrawOrder().size(), 1u);
     }
@@ -53,4 +55,5 @@ TEST(EngineProcessState, TheNextEngineStartsAsTheFirstDid) {
     EXPECT_EQ(SystemLanguage(), deviceLanguage);
     EXPECT_EQ(Application::Options().TargetFrameRate, 0);
     EXPECT_TRUE(ui::Canvas::InDrawOrder().empty());
+    EXPECT_EQ(ComponentRegistry::Find("LeftBehind"), nullptr);
 }
