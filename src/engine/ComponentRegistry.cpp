@@ -22,4 +22,8 @@ const ComponentRegistry::Factory* ComponentRegistry::Find(std::string_view typeN
     return it == Factories().end() ? nullptr : &it->second;
 }
 
+void ComponentRegistry::Clear() {
+    Factories().clear();
+}
+
 } // namespace engine

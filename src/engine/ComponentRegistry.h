@@ -21,6 +21,8 @@ public:
     static void Register(std::string typeName, Factory factory);
     // Null when the type is unknown.
     static const Factory* Find(std::string_view typeName);
+    // Forgets every type; whoever instantiates prefabs registers the types it needs again.
+    static void Clear();
 
     // Registers T under `typeName`; T::Configure(const Json&) is called when T has one.
     template <typename T>

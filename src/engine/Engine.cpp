@@ -33,6 +33,7 @@ Engine::~Engine() {
     m_Sequences.clear();
     ReleaseDestroyed();
     s_Instance = nullptr;
+    ResetProcessState();
 }
 
 Engine& Engine::Get() {

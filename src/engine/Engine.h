@@ -35,6 +35,9 @@ public:
 
 // The engine instance: owns every scene object, runs the frame, schedules sequences and loads
 // scenes. One exists at a time (the program's or a test's), reached through Engine::Get().
+// What the engine keeps beyond one instance (input, screen size, loaded resources, registered
+// component types, fonts, the device clock...) is put back when the instance goes, so the next one starts as
+// the first did.
 //
 // Frame order: input systems → Start/Update of live components (in creation order) →
 // sequences and after-update systems (tweens) → LateUpdate → render systems → scene activation
@@ -48,6 +51,9 @@ public:
 
     static Engine& Get();
     static bool Exists();
+    // Puts the process-wide state back as it was at start-up; the destructor calls it. Loaded
+    // resources and glyphs are dropped, so nothing made for one GL context reaches the next.
+    static void ResetProcessState();
 
     // Runs one frame that lasted `realSeconds` of real time; without `draw` the render systems
     // sit it out (a fast-forward that need not be seen frame by frame).

@@ -283,15 +283,7 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    InputState& state = State();
-    state.Pending.clear();
-    state.Touches.clear();
-    state.SdlFingers.clear();
-    state.Pinch = 0.0f;
-    state.PinchPoint.reset();
-    state.KeysHeld.clear();
-    state.KeysPressed.clear();
-    state.LastFrame.reset();
+    State() = InputState{};
 }
 
 int Input::TouchCount() {

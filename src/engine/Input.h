@@ -46,7 +46,7 @@ public:
 
     // Applies the queued events; once per frame (further calls in the same frame do nothing).
     static void BeginFrame();
-    // Forgets every finger and queued event.
+    // Forgets every finger and queued event and turns multi-touch back on.
     static void Reset();
 
     static int TouchCount();

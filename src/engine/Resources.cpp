@@ -81,6 +81,10 @@ void Resources::Clear() {
     Cache().clear();
 }
 
+void Resources::Reset() {
+    SetRoot(DefaultRoot());
+}
+
 std::map<Resources::Key, std::shared_ptr<const void>>& Resources::Cache() {
     static std::map<Key, std::shared_ptr<const void>> cache;
     return cache;

@@ -42,6 +42,8 @@ public:
 
     // Forgets everything loaded (tests that swap the resources folder).
     static void Clear();
+    // Back to the default folder with nothing loaded.
+    static void Reset();
 
 private:
     using Key = std::pair<std::type_index, std::string>;

@@ -14,9 +14,18 @@ namespace engine {
 Texture::Texture(glm::ivec2 size, Format format, std::vector<std::uint8_t> pixels, std::string name)
     : m_Size(size), m_Format(format), m_Pixels(std::move(pixels)), m_Name(std::move(name)) {}
 
+namespace {
+// The id of the current GL context, 0 when no window is open.
+std::uint64_t CurrentContext() {
+    const Window* window = Window::Current();
+    return window != nullptr ? window->ContextId() : 0;
+}
+} // namespace
+
 Texture::~Texture() {
-    // Without a window the context is gone and took its textures with it.
-    if (m_GlTexture != 0 && Window::Current() != nullptr) {
+    // Once its context is gone the texture went with it, and the same id may name another
+    // context's texture now.
+    if (m_GlTexture != 0 && m_GlContext == CurrentContext()) {
         GLuint id = m_GlTexture;
         glDeleteTextures(1, &id);
     }
@@ -74,8 +83,13 @@ void Texture::KeepOnlyAlpha() const {
 }
 
 std::uint32_t Texture::GlTexture() const {
-    if (Window::Current() == nullptr) {
+    const std::uint64_t context = CurrentContext();
+    if (context == 0) {
         return 0;
+    }
+    if (m_GlContext != context) {
+        m_GlTexture = 0; // made in a context that has been closed since
+        m_GlContext = context;
     }
     if (m_GlTexture == 0) {
         GLuint id = 0;

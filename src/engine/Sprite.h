@@ -41,7 +41,8 @@ public:
     }
     void MarkChanged() { m_Changed = true; }
 
-    // The GL texture, uploaded now if needed; 0 when no window (no GL context) is open.
+    // The GL texture of the current context, uploaded now if needed (again after the context
+    // changed: GL objects die with the context that made them); 0 when no window is open.
     std::uint32_t GlTexture() const;
 
 private:
@@ -55,6 +56,8 @@ private:
     bool m_DrawnAtRunTime = false;
     std::string m_Name;
     mutable std::uint32_t m_GlTexture = 0;
+    // Window::ContextId of the context m_GlTexture belongs to.
+    mutable std::uint64_t m_GlContext = 0;
     mutable bool m_Changed = true;
 };
 

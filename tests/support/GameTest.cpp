@@ -35,7 +35,6 @@ GameTest::~GameTest() {
     // Autosaves still queued land before the save folder is removed.
     SaveWriter::Flush();
     Platform::ResetState();
-    engine::SetClock(nullptr);
 }
 
 void GameTest::StartUp() {

@@ -12,7 +12,8 @@
 
 namespace testsupport {
 
-// A headless game: its own engine, save folder and device clock, and a fresh data hub.
+// A headless game: its own engine, save folder and device clock, and a fresh data hub. When the
+// test ends its engine puts the device clock and the engine's other process-wide state back.
 class GameTest : public ::testing::Test {
 protected:
     GameTest();

@@ -10,15 +10,15 @@
 namespace engine {
 
 void RegisterRenderComponents() {
-    static const bool registered = [] {
-        ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
-        ComponentRegistry::Register<BoxCollider>("BoxCollider");
-        ComponentRegistry::Register<Camera>("Camera");
-        ComponentRegistry::Register<Light>("Light");
-        ComponentRegistry::Register<TextMesh3D>("TextMesh3D");
-        return true;
-    }();
-    (void)registered;
+    // Called for every prefab instantiated; the registry may have been cleared since the last one.
+    if (ComponentRegistry::Find("MeshRenderer") != nullptr) {
+        return;
+    }
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<TextMesh3D>("TextMesh3D");
 }
 
 } // namespace engine

@@ -49,9 +49,21 @@ struct FontLibrary::Face {
     }
 };
 
-FontLibrary& FontLibrary::Instance() {
-    static FontLibrary library;
+std::unique_ptr<FontLibrary>& FontLibrary::Slot() {
+    static std::unique_ptr<FontLibrary> library;
     return library;
+}
+
+FontLibrary& FontLibrary::Instance() {
+    auto& library = Slot();
+    if (!library) {
+        library.reset(new FontLibrary());
+    }
+    return *library;
+}
+
+void FontLibrary::Reset() {
+    Slot().reset();
 }
 
 FontLibrary::FontLibrary()

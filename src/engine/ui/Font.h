@@ -39,6 +39,8 @@ struct LineMetrics {
 class FontLibrary {
 public:
     static FontLibrary& Instance();
+    // Closes the fonts and drops every glyph; the next Instance() starts afresh.
+    static void Reset();
 
     // False when no font file could be opened (texts then measure and draw nothing).
     bool HasFonts() const { return !m_Faces.empty(); }
@@ -62,6 +64,7 @@ public:
 private:
     struct Face;
     FontLibrary();
+    static std::unique_ptr<FontLibrary>& Slot();
     Glyph& Lookup(char32_t code, int pixelSize, FontStyle style);
     Face* FaceFor(char32_t code, FontStyle style);
     Face& Primary(FontStyle style);

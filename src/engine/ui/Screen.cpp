@@ -33,6 +33,10 @@ void Screen::SetSafeArea(const Rect& area) {
     State().SafeArea = area;
 }
 
+void Screen::Reset() {
+    State() = ScreenState{};
+}
+
 void Screen::SyncWithWindow() {
     const Window* window = Window::Current();
     if (window == nullptr) {

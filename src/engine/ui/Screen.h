@@ -19,6 +19,8 @@ public:
     static void SetSafeArea(const Rect& area);
     // Takes the drawable size of the open window, if there is one.
     static void SyncWithWindow();
+    // Back to the reference size with the whole screen safe.
+    static void Reset();
 };
 
 } // namespace engine::ui

@@ -18,7 +18,6 @@ protected:
         m_Canvas = CreateUiObject("Canvas", nullptr);
         m_Canvas->AddComponent<Canvas>();
     }
-    void TearDown() override { Screen::SetSize({1080, 1920}); }
 
     Engine m_Engine;
     GameObject* m_Canvas = nullptr;

@@ -99,7 +99,6 @@ protected:
         m_Text = label->AddComponent<Text>();
         m_Text->Rect().SetSizeDelta({600, 200});
     }
-    void TearDown() override { Screen::SetSize({1080, 1920}); }
 
     int QuadCount() const {
         UIMesh mesh;

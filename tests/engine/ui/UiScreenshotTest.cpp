@@ -28,10 +28,7 @@ protected:
         m_Window.PumpEvents();
         m_Runtime = std::make_unique<UiRuntime>(m_Engine);
     }
-    void TearDown() override {
-        m_Runtime.reset();
-        Screen::SetSize({1080, 1920});
-    }
+    void TearDown() override { m_Runtime.reset(); }
 
     GameObject* Box(const char* name, GameObject* parent, glm::vec2 size, glm::vec2 position, Color color,
                     float radius = 0.0f) {
@@ -143,6 +140,31 @@ TEST_F(UiScreenshot, DrawsAPanelWithAProgressBarAButtonAndThreeScripts) {
     EXPECT_TRUE(near(PixelAt({270 - 224, 480 - 308}), ToColor32({0.13f, 0.29f, 0.47f, 1.0f}))) << "corner";
     Color32 gray = PixelAt({270 - 40, 480 - 170});
     EXPECT_NEAR(gray.r, gray.b, 2) << "grey mode";
+}
+
+// GL objects belong to the context that made them: the glyph atlas (which plain shapes draw
+// with) and the UI's shaders are made again for a second window of the same run.
+TEST_F(UiScreenshot, DrawsAlikeInASecondWindow) {
+    GameObject* canvas = CreateUiObject("Canvas", nullptr);
+    canvas->AddComponent<Canvas>();
+    Box("Card", canvas, {400, 400}, {0, 0}, {0.9f, 0.3f, 0.2f, 1.0f}, 40.0f);
+    Label(canvas, "Skyhub", 120, {800, 300}, {0, 500}, White);
+    auto drawnCentre = [this] {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        m_Engine.Step(1.0 / 60.0);
+        return PixelAt({270, 480});
+    };
+    const Color32 card = ToColor32({0.9f, 0.3f, 0.2f, 1.0f});
+    EXPECT_EQ(drawnCentre(), card);
+
+    m_Window.Close();
+    ASSERT_TRUE(m_Window.Open("Skyhub UI again", 540, 960));
+    m_Window.PumpEvents();
+    EXPECT_EQ(drawnCentre(), card);
+    auto file = std::filesystem::temp_directory_path() / "skyhub_ui_second_window.png";
+    ASSERT_TRUE(m_Window.SaveScreenshot(file));
+    std::cout << "screenshot: " << file << '\n';
 }
 
 } // namespace

@@ -23,10 +23,6 @@ public:
         CanvasObject = CreateUiObject("Canvas", nullptr);
         CanvasObject->AddComponent<Canvas>();
     }
-    ~UiTestScene() override {
-        Input::Reset();
-        Screen::SetSize({1080, 1920});
-    }
 
     // An image of `size` whose centre sits `offset` from its parent's centre.
     GameObject* AddPanel(const char* name, GameObject* parent, glm::vec2 size, glm::vec2 offset = {0, 0}) {
