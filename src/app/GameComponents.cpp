@@ -6,6 +6,7 @@
 #include "fleet/FleetComponents.h"
 #include "passengers/ArrivalComponents.h"
 #include "passengers/PassengerComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "screens/hud/HudComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/UIComponents.h"
@@ -21,5 +22,6 @@ void RegisterGameComponents() {
     RegisterFleetComponents();
     RegisterUpgradeComponents();
     RegisterBoostComponents();
+    RegisterProgressionComponents();
     RegisterTutorialComponents();
 }

@@ -1,0 +1,13 @@
+#include "progression/ProgressionComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "progression/UITaskItem.h"
+#include "progression/UITaskPanel.h"
+#include "progression/UITestPanel.h"
+
+void RegisterProgressionComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<UITaskPanel>("UITaskPanel");
+    ComponentRegistry::Register<UITaskItem>("UITaskItem");
+    ComponentRegistry::Register<UITestPanel>("UITestPanel");
+}
