@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the progression panels' resources (tasks) into resources/UIPrefabs/, in the look of the
+"""Writes the progression panels' resources (tasks, the debug door) into resources/UIPrefabs/, in the look of the
 fleet sheets: a card that rises from the bottom of the portrait 1080 x 1920 screen with a blue header
 band and a close button.
 
@@ -43,8 +43,17 @@ def task_panel():
                  rows_h + 260, "UI_Tasks", "Tasks", [rows, no_touch])
 
 
+def test_panel():
+    """The debug door: a small button under the HUD's top-left group; the panel itself catches nothing."""
+    door = node("Btn", rect((96, 96), (70, -330), (0, 1)), image("#1B2535B3", 48, raycast=True),
+                {"type": "UIButton", "transitionMode": "ScaleTint"},
+                children=[node("Icon", rect((64, 64)), image(atlas=UI_ATLAS, sprite="icon_info", aspect=True))])
+    return node("UITestPanel", stretch(), {"type": "UITestPanel", "m_Btn": "Btn"}, children=[door])
+
+
 def main():
     write("UITask", task_panel())
+    write("UIDebug", test_panel())
 
 
 if __name__ == "__main__":
