@@ -1,32 +1,18 @@
 #include "boosts/BoostPanelBody.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Tween.h"
 #include "platform/Platform.h"
+#include "ui/PopBody.h"
 
 namespace boosts {
 
 void ShowBody(engine::GameObject* body) {
     Platform::ShowBanner(true);
-    if (body == nullptr) {
-        return;
-    }
-    body->SetLocalScale(glm::vec3(0.0f));
-    engine::Tween::Scale(body, 1.0f, 0.5f).SetEase(engine::Ease::OutBounce).SetUpdate(true);
+    popbody::PopIn(body);
 }
 
 void HideBody(engine::GameObject* body, const engine::Component& owner, std::function<void()> closed) {
     Platform::ShowBanner(false);
-    if (body == nullptr) {
-        closed();
-        return;
-    }
-    engine::Tween::Scale(body, 0.0f, 0.5f)
-        .SetEase(engine::Ease::InExpo)
-        .SetUpdate(true)
-        .SetOwner(&owner)
-        .OnComplete(std::move(closed));
+    popbody::PopOut(body, owner, std::move(closed));
 }
 
 } // namespace boosts

@@ -3,6 +3,7 @@
 #include "engine/Window.h"
 #include "engine/ui/Image.h"
 #include "fleet/TestScreenCheck.h"
+#include "progression/UISettingPanel.h"
 #include "support/TempDir.h"
 #include "ui/UIPanelAttrs.h"
 
@@ -54,6 +55,9 @@ protected:
         engine::GameObject* dialogs = engine::GameObject::Find("Canvas/DialogLayer");
         ASSERT_NE(dialogs, nullptr);
         fleettest::ExpectOnScreenAndLegible(*dialogs, name);
+        for (engine::GameObject* panel : std::vector(dialogs->Children())) {
+            engine::GameObject::Destroy(panel);
+        }
         Manager().PanelManager().CloseAllPanel();
         Step(0.1);
     }
@@ -71,6 +75,15 @@ TEST_F(ProgressionScreenshot, EveryPanelFitsThePortraitScreenInEnglishJapaneseAn
         Shoot(
             [&] { Manager().ShowPanel(std::make_shared<UITaskAttr>(UpBar->GetComponent<UIFlyPropList>())); },
             std::string("tasks_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UISettingAttr>()); },
+              std::string("settings_") + suffix);
+        Shoot(
+            [&] {
+                Manager().ShowPanel(std::make_shared<UISettingAttr>());
+                Step(0.6);
+                Dialog("UISettingPanel")->GetComponent<UISettingPanel>()->OnClickedLanguageBtn();
+            },
+            std::string("languages_") + suffix);
     }
 }
 
