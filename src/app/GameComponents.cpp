@@ -6,6 +6,7 @@
 #include "fleet/FleetComponents.h"
 #include "passengers/ArrivalComponents.h"
 #include "passengers/PassengerComponents.h"
+#include "progression/ProgressionComponents.h"
 #include "screens/hud/HudComponents.h"
 #include "shop/ShopComponents.h"
 #include "tutorial/TutorialComponents.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterFleetComponents();
     RegisterUpgradeComponents();
     RegisterBoostComponents();
+    RegisterProgressionComponents();
     RegisterShopComponents();
     RegisterTutorialComponents();
 }

@@ -43,6 +43,9 @@ public:
     static void SetAllMusicMute(bool state);
     static void SetAllSoundMute(bool state);
     static void SetAllMute(bool state);
+    // Whether music (sounds) are muted now; new channels start muted while it holds.
+    bool IsMusicMuted() const { return m_MusicMuted; }
+    bool IsSoundMuted() const { return m_SoundMuted; }
     // A sound effect's clip, or with AudioType::Music a clip streamed from its file.
     static std::shared_ptr<const engine::AudioClip> LoadAudioClip(std::string_view filename,
                                                                   AudioType type = AudioType::Sound);

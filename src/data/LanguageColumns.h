@@ -20,12 +20,15 @@ struct LanguageColumns {
     std::optional<std::string> Spanish;
     std::optional<std::string> Japanese;
     std::optional<std::string> Russian;
-    // No language number selects these two.
+    // Indonesian is the platform's 20; the platform has no number for Malay, so the game's language
+    // page uses its own, MalayLanguage.
     std::optional<std::string> Malaysian;
     std::optional<std::string> Indonesian;
 
+    static constexpr std::int32_t MalayLanguage = 43;
+
     // The column that a platform language number selects; every number without a column of its own
-    // (Malay and Indonesian included) reads English.
+    // reads English.
     const std::optional<std::string>& Column(std::int32_t language) const {
         switch (language) {
         case 6:  // Chinese
@@ -35,6 +38,8 @@ struct LanguageColumns {
             return French;
         case 15:
             return German;
+        case 20:
+            return Indonesian;
         case 21:
             return Italian;
         case 22:
@@ -47,6 +52,8 @@ struct LanguageColumns {
             return Spanish;
         case 41: // Chinese, traditional
             return TraditionalChinese;
+        case MalayLanguage:
+            return Malaysian;
         default:
             return English;
         }

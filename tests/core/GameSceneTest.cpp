@@ -13,7 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "screens/hud/TaskDescribe.h"
+#include "ui/TaskDescribe.h"
 #include "support/GameTest.h"
 #include "ui/UIBasePanel.h"
 #include "ui/UIPanelAttrs.h"

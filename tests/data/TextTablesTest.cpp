@@ -1,5 +1,6 @@
 #include "DataTest.h"
 #include "data/DataFilePath.h"
+#include "data/LanguageColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,21 @@ TEST_F(TextTables, LanguageNumbersSelectTheirColumn) {
         std::int32_t Language;
         std::string Column;
     };
-    // Numbers without a column of their own (26, -1) read English; no number reads Malay or Indonesian.
-    const Case cases[] = {{10, "English"},    {6, "Chinese"},  {40, "Chinese"}, {41, "TraditionalChinese"},
-                          {14, "French"},     {15, "German"},  {21, "Italian"}, {22, "Japanese"},
-                          {28, "Portuguese"}, {30, "Russian"}, {34, "Spanish"}, {26, "English"},
+    // Numbers without a column of their own (26, -1) read English; Malay has the game's own number.
+    const Case cases[] = {{10, "English"},
+                          {6, "Chinese"},
+                          {40, "Chinese"},
+                          {41, "TraditionalChinese"},
+                          {14, "French"},
+                          {15, "German"},
+                          {21, "Italian"},
+                          {22, "Japanese"},
+                          {28, "Portuguese"},
+                          {30, "Russian"},
+                          {34, "Spanish"},
+                          {20, "Indonesian"},
+                          {LanguageColumns::MalayLanguage, "Malaysian"},
+                          {26, "English"},
                           {-1, "English"}};
     for (const Case& c : cases) {
         ReadTables(c.Language);

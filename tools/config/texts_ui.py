@@ -95,6 +95,8 @@ UI_LABELS = {
     "UI_Sound": ("Sound", "音效", "音效", "Sons", "Töne", "Suoni", "Sons", "Sonido", "効果音", "Звуки", "Bunyi", "Suara"),
     "UI_Language": ("Language", "语言", "語言", "Langue", "Sprache", "Lingua", "Idioma", "Idioma", "言語", "Язык", "Bahasa", "Bahasa"),
     "UI_Privacy": ("Privacy policy", "隐私政策", "隱私權政策", "Confidentialité", "Datenschutz", "Privacy", "Privacidade", "Privacidad", "プライバシー", "Конфиденциальность", "Dasar privasi", "Kebijakan privasi"),
+    "UI_Debug": ("Debug tools", "调试工具", "除錯工具", "Outils de débogage", "Debug-Werkzeuge", "Strumenti di debug", "Ferramentas de depuração", "Herramientas de depuración", "デバッグツール", "Отладка", "Alat nyahpepijat", "Alat debug"),
+    "UI_Back": ("Back", "返回", "返回", "Retour", "Zurück", "Indietro", "Voltar", "Volver", "戻る", "Назад", "Kembali", "Kembali"),
     "UI_Terms": ("Terms of service", "服务条款", "服務條款", "Conditions d'utilisation", "Nutzungsbedingungen", "Termini di servizio", "Termos de uso", "Condiciones de uso", "利用規約", "Условия использования", "Terma perkhidmatan", "Ketentuan layanan"),
     "UI_RateUsLike": ("Enjoying your airport?", "喜欢你的机场吗？", "喜歡你的機場嗎？", "Vous aimez votre aéroport ?", "Gefällt dir dein Flughafen?", "Ti piace il tuo aeroporto?", "Gostando do seu aeroporto?", "¿Te gusta tu aeropuerto?", "空港づくりは楽しいですか？", "Нравится ваш аэропорт?", "Suka lapangan terbang anda?", "Suka bandaramu?"),
     "UI_RateUsAsk": ("Please rate us, it helps a lot!", "请给我们评分，这对我们很重要！", "請給我們評分，這對我們很重要！", "Notez-nous, ça aide beaucoup !", "Bitte bewerte uns, das hilft sehr!", "Dacci un voto, ci aiuta molto!", "Avalie-nos, isso ajuda muito!", "¡Valóranos, nos ayuda mucho!", "評価をお願いします！", "Оцените нас, это очень помогает!", "Sila nilai kami, ia sangat membantu!", "Beri kami nilai, sangat membantu!"),

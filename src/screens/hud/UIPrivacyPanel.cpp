@@ -3,7 +3,7 @@
 #include "audio/AudioManager.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/hud/WebPage.h"
+#include "platform/WebPage.h"
 
 int UIPrivacyPanel::LinkIndexAt(glm::vec2 screenPoint) const {
     for (std::size_t index = 0; index < m_LinkPaths.size(); ++index) {

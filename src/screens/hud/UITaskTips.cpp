@@ -4,7 +4,7 @@
 #include "core/GlobalData.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "screens/hud/TaskDescribe.h"
+#include "ui/TaskDescribe.h"
 
 engine::ui::Text* UITaskTips::Title() {
     // Looked up on first use: the banner may be shown while the HUD above it is still hidden, before

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/StartScene.h"
-#include "screens/hud/WebPage.h"
+#include "platform/WebPage.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/GlobalData.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
-#include "screens/hud/TaskDescribe.h"
+#include "ui/TaskDescribe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/hud/TaskDescribe.h"
+#include "ui/TaskDescribe.h"
 
 #include "core/GlobalData.h"
 

@@ -1,4 +1,4 @@
-#include "screens/hud/WebPage.h"
+#include "platform/WebPage.h"
 
 #include "data/Settings.h"
 #include "engine/Log.h"

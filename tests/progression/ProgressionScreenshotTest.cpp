@@ -1,0 +1,90 @@
+#include "boosts/BoostTest.h"
+#include "core/EventManager.h"
+#include "engine/Window.h"
+#include "engine/ui/Image.h"
+#include "fleet/TestScreenCheck.h"
+#include "progression/UISettingPanel.h"
+#include "support/TempDir.h"
+#include "ui/UIPanelAttrs.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// Draws every progression panel in a real (offscreen) window in English, Japanese and Russian, and
+// checks that each piece lies on the portrait screen and every label holds its text.
+// SKYHUB_SCREENSHOTS names a folder to keep the pictures in.
+class ProgressionScreenshot : public boosttest::BoostTest {
+protected:
+    void SetUp() override {
+        if (!m_Window.Open("Skyhub progression", 540, 960)) {
+            GTEST_SKIP() << "no OpenGL context can be made here";
+        }
+        m_Window.PumpEvents();
+        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
+        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
+        std::filesystem::create_directories(m_Folder);
+        engine::GameObject* sky = engine::ui::CreateUiObject("Sky", Canvas->FindChild("NormalLayer"));
+        engine::ui::RectOf(*sky).Stretch();
+        sky->AddComponent<engine::ui::Image>()->SetColor({0.56f, 0.79f, 0.92f, 1});
+        SaveSomeTasks();
+    }
+
+    static void SaveSomeTasks() {
+        const auto& table = GlobalData::Instance().TaskConfig.GetData();
+        std::vector<RecordSaveData::TaskData> tasks;
+        for (std::size_t i = 0; i < 3 && i < table.size(); ++i) {
+            RecordSaveData::TaskData task;
+            task.id = table[i].TaskId;
+            task.Success = i == 0;
+            const std::int32_t target = GlobalData::Instance().TaskConfig.GetTaskMax(task.id);
+            task.Times = Decimal(i == 0 ? target : target / 2);
+            tasks.push_back(task);
+        }
+        Save().Data().TaskList = tasks;
+    }
+
+    void Shoot(const std::function<void()>& open, const std::string& name) {
+        open();
+        Step(0.8);
+        EXPECT_TRUE(m_Window.SaveScreenshot(m_Folder / (name + ".png")));
+        engine::GameObject* dialogs = engine::GameObject::Find("Canvas/DialogLayer");
+        ASSERT_NE(dialogs, nullptr);
+        fleettest::ExpectOnScreenAndLegible(*dialogs, name);
+        for (engine::GameObject* panel : std::vector(dialogs->Children())) {
+            engine::GameObject::Destroy(panel);
+        }
+        Manager().PanelManager().CloseAllPanel();
+        Step(0.1);
+    }
+
+    engine::Window m_Window;
+    testsupport::TempDir m_Temp;
+    std::filesystem::path m_Folder;
+};
+
+TEST_F(ProgressionScreenshot, EveryPanelFitsThePortraitScreenInEnglishJapaneseAndRussian) {
+    for (const auto& [language, suffix] : {std::pair{10, "en"}, std::pair{22, "ja"}, std::pair{30, "ru"}}) {
+        SCOPED_TRACE(suffix);
+        GlobalData::Instance().ReadTextTables(language);
+        EventManager::Send(GameDefine::UpdateLanguageEvent);
+        Shoot(
+            [&] { Manager().ShowPanel(std::make_shared<UITaskAttr>(UpBar->GetComponent<UIFlyPropList>())); },
+            std::string("tasks_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UISettingAttr>()); },
+              std::string("settings_") + suffix);
+        Shoot(
+            [&] {
+                Manager().ShowPanel(std::make_shared<UISettingAttr>());
+                Step(0.6);
+                Dialog("UISettingPanel")->GetComponent<UISettingPanel>()->OnClickedLanguageBtn();
+            },
+            std::string("languages_") + suffix);
+    }
+}
+
+} // namespace
