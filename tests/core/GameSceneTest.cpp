@@ -13,8 +13,8 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "ui/TaskDescribe.h"
 #include "support/GameTest.h"
+#include "ui/TaskDescribe.h"
 #include "ui/UIBasePanel.h"
 #include "ui/UIPanelAttrs.h"
 

@@ -4,8 +4,8 @@
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/StartScene.h"
 #include "platform/WebPage.h"
+#include "screens/StartScene.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
