@@ -92,8 +92,12 @@ TEST_F(SettingPanel, LinksOpenTheirPagesAndTheDebugEntryIsForDebugBuildsOnly) {
     EXPECT_FALSE(panel->FindChild("Parent/Page0/DebugBtn")->ActiveSelf());
     Tap(panel, "Parent/Page0/PrivacyBtn");
     Tap(panel, "Parent/Page0/TermsBtn");
-    EXPECT_EQ(Opened, (std::vector<std::string>{"https://skyhub.example.com/privacy-policy",
-                                                "https://skyhub.example.com/terms-of-use"}));
+    // The game ships its own pages and opens them from a file address.
+    ASSERT_EQ(Opened.size(), 2u);
+    EXPECT_TRUE(Opened[0].starts_with("file://") && Opened[0].ends_with("/Pages/PrivacyPolicy.html"))
+        << Opened[0];
+    EXPECT_TRUE(Opened[1].starts_with("file://") && Opened[1].ends_with("/Pages/TermsOfUse.html"))
+        << Opened[1];
     Manager().PanelManager().CloseAllPanel();
     engine::GameObject::Destroy(panel);
     Step(0.1);
