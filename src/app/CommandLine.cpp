@@ -41,7 +41,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (option == "--data-dir" || option == "--language" || option == "--seed" ||
                    option == "--simulate" || option == "--speed" || option == "--report" ||
                    option == "--screenshot" || option == "--after" || option == "--setting" ||
-                   option == "--play" || option == "--shots") {
+                   option == "--play" || option == "--shots" || option == "--autoplay") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -86,6 +86,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 command.PlayFile = *text;
             } else if (option == "--shots") {
                 command.ShotFolder = *text;
+            } else if (option == "--autoplay") {
+                if (*text != "greedy") {
+                    return bad(*text);
+                }
+                command.Autoplay = true;
             } else {
                 double after = 0.0;
                 if (!ParseNumber(*text, after) || after < 0) {
@@ -104,6 +109,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (command.Headless && !command.SimulateSeconds && !command.PlayFile) {
         error = "--headless needs --simulate DURATION or --play FILE";
+        return std::nullopt;
+    }
+    if (command.Autoplay && !command.SimulateSeconds) {
+        error = "--autoplay plays a headless run: add --headless --simulate DURATION";
+        return std::nullopt;
+    }
+    if (command.Autoplay && command.PlayFile) {
+        error = "--autoplay and --play both drive the game: choose one";
         return std::nullopt;
     }
     if (command.Headless && command.ScreenshotFile) {
@@ -127,7 +140,8 @@ std::string HelpText() {
 Play:
   skyhub [--data-dir DIR] [--language N] [--seed N] [--setting KEY=VALUE]... [--debug] [--skip-tutorial]
 Run the airport without a window and report what happened:
-  skyhub --headless --simulate DURATION [--speed N] [--skip-tutorial] [--report json] [--data-dir DIR]
+  skyhub --headless --simulate DURATION [--speed N] [--skip-tutorial] [--autoplay greedy]
+         [--report json] [--data-dir DIR]
 Save a picture of the game and exit:
   skyhub --screenshot FILE [--after SECONDS] [--data-dir DIR]
 Drive the game from a play script (docs/PlayScripts.md), headless, in a window, or for a picture:
@@ -146,6 +160,9 @@ Options:
   --simulate DURATION simulate this long: 90s, 10m, 2h; the game then saves as on quit
   --speed N           run the simulated airport N times faster (time scale)
   --skip-tutorial     mark the tutorial as done before the game starts
+  --autoplay greedy   a player plays the simulated run (skipping the tutorial): free chests,
+                      tasks, planes on the timetable, routes, and the purchase that adds the
+                      most income per gold; the report gains its timeline
   --report json|text  the summary as one JSON object on stdout (default text)
   --screenshot FILE   render the game, write a PNG and exit
   --after SECONDS     how long to play before the screenshot (default 2)

@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<double> SimulateSeconds;
     float Speed = 1.0f;
     bool SkipTutorial = false;
+    // --autoplay greedy: a player inside the headless run takes the best affordable actions.
+    bool Autoplay = false;
     bool ReportJson = false;
     std::optional<std::string> ScreenshotFile;
     // The debug tools may open (always so in a debug build).

@@ -1,5 +1,6 @@
 #include "app/Simulation.h"
 
+#include "app/AutoPlayer.h"
 #include "app/GameComponents.h"
 #include "app/SaveKeys.h"
 #include "app/ScriptRunner.h"
@@ -64,6 +65,20 @@ std::int32_t PlaneCopiesHeld(GlobalData& data) {
     return copies;
 }
 
+// Where the gold earned in the run came from, as fractions of it (all 0 before any is earned).
+engine::Json IncomeShare(const FlightStats& flights) {
+    const double hourly = static_cast<double>(flights.HourlyGold);
+    const double shops = ArrivalStats::Get().ShopIncome.ToDouble();
+    const double grocery = ArrivalStats::Get().GroceryIncome.ToDouble();
+    const double flown = static_cast<double>(flights.FlightGold);
+    const double total = hourly + shops + grocery + flown;
+    const auto share = [total](double part) { return total > 0.0 ? part / total : 0.0; };
+    return engine::Json{{"hourly", share(hourly)},
+                        {"shops", share(shops)},
+                        {"grocery", share(grocery)},
+                        {"flights", share(flown)}};
+}
+
 } // namespace
 
 std::optional<double> ParseDuration(std::string_view text) {
@@ -124,6 +139,10 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     }
     engine.Clock().TimeScale = options.Speed;
 
+    std::optional<AutoPlayer> player;
+    if (options.Autoplay) {
+        player.emplace();
+    }
     const std::uint64_t frames =
         options.Seconds ? static_cast<std::uint64_t>(std::llround(*options.Seconds / FixedFrameSeconds))
                         : std::numeric_limits<std::uint64_t>::max();
@@ -139,6 +158,9 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
         const double played = static_cast<double>(frame + 1) * FixedFrameSeconds;
         clock.Set(start + static_cast<engine::Ticks>(std::llround(played * engine::TicksPerSecond)));
         engine.Step(FixedFrameSeconds);
+        if (player) {
+            player->Step(played);
+        }
     }
     if (script != nullptr) {
         // Lines due at the very end (an `at` equal to the simulated time) still run.
@@ -161,6 +183,7 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     const FlightStats& flights = FlightStats::Get();
     report.Values["flights"] = flights.Flights;
     report.Values["income"] = engine::Json{{"flights", flights.FlightGold}, {"hourly", flights.HourlyGold}};
+    report.Values["income_share"] = IncomeShare(flights);
     report.Values["offline"] =
         engine::Json{{"offered", OfflineStats::Get().OfferedGold}, {"paid", OfflineStats::Get().PaidGold}};
     report.Values["transported"] = Amount(save, GameDefine::GameProp::TransportPeople);
@@ -171,6 +194,9 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
     report.Values.update(ArrivalStats::Get().ToJson(), true);
     if (script != nullptr) {
         report.Values["script"] = script->Report();
+    }
+    if (player) {
+        report.Values.update(player->Report(), true);
     }
     engine::SetClock(&previousClock);
     return report;

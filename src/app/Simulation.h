@@ -31,6 +31,8 @@ struct SimulationOptions {
     // A play script to run. The game then starts at its start scene, as the program does, with
     // the canvases laid out and taking taps. The run stops early when the script fails or quits.
     ScriptRunner* Script = nullptr;
+    // A greedy player plays the run (see AutoPlayer); its timeline goes into the report.
+    bool Autoplay = false;
 };
 
 // What happened, as one JSON object whose keys the subsystems extend.

@@ -70,7 +70,8 @@ int RunHeadless(const CommandLine& command, ScriptRunner* script) {
     SimulationOptions options;
     options.Seconds = command.SimulateSeconds;
     options.Speed = command.Speed;
-    options.SkipTutorial = command.SkipTutorial;
+    options.SkipTutorial = command.SkipTutorial || command.Autoplay;
+    options.Autoplay = command.Autoplay;
     options.Seed = command.Seed;
     options.Script = script;
     SimulationReport report = RunSimulation(engine, options);

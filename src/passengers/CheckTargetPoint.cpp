@@ -51,3 +51,7 @@ void CheckTargetPoint::OnReachedInitPoint(PeoplePlayer* passenger) {
 void CheckTargetPoint::CountServed() {
     ++PassengerStats::Get().Served.Check;
 }
+
+void CheckTargetPoint::CountGaveUp() {
+    ++PassengerStats::Get().GaveUpAt.Check;
+}

@@ -22,6 +22,7 @@ protected:
     void FindInitPoint(PeoplePlayer* passenger) override;
     void OnReachedInitPoint(PeoplePlayer* passenger) override;
     void CountServed() override;
+    void CountGaveUp() override;
 
 private:
     engine::Sequence PlacingTick();

@@ -97,6 +97,7 @@ void DeskTargetPoint::OnHidePartLoadingTimeCallFunc(PeoplePlayer* passenger, std
 void DeskTargetPoint::OnLeaveCallFunc(PeoplePlayer* passenger) {
     std::erase(m_InitPoint.PlayerList, passenger);
     ++PassengerStats::Get().GaveUp;
+    CountGaveUp();
     passenger->ShowEmoji(true);
     SendTargetChange(passenger, PeopleTargetState::StateLeave, PeoplePathState::StateInit);
 }

@@ -30,6 +30,7 @@ protected:
     // The passenger reached its place in the waiting area.
     virtual void OnReachedInitPoint(PeoplePlayer* passenger) = 0;
     virtual void CountServed() = 0;
+    virtual void CountGaveUp() = 0;
 
     // Builds the places of every queue.
     void SetUpRanks();

@@ -29,5 +29,7 @@ engine::Json PassengerStats::ToJson() const {
                                   {"supermarket", Served.Supermarket},
                                   {"smoking", Served.Smoking},
                                   {"vip", Served.Vip}};
+    json["gave_up"] =
+        engine::Json{{"ticket", GaveUpAt.Ticket}, {"check", GaveUpAt.Check}, {"hall", GaveUpAt.Hall}};
     return json;
 }

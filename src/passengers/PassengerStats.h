@@ -17,6 +17,14 @@ struct PassengerStats {
         std::int64_t Vip = 0;
     };
 
+    // Where passengers gave up waiting: in the ticket or security queue, or in the hall before
+    // their boarding call.
+    struct GaveUpCounts {
+        std::int64_t Ticket = 0;
+        std::int64_t Check = 0;
+        std::int64_t Hall = 0;
+    };
+
     std::int64_t Spawned = 0;
     std::int64_t Boarded = 0;
     std::int64_t ArrivedByPlane = 0;
@@ -25,6 +33,7 @@ struct PassengerStats {
     std::int64_t Peak = 0;
     std::int64_t Now = 0;
     ServedCounts Served;
+    GaveUpCounts GaveUpAt;
 
     // The counters of the running airport.
     static PassengerStats& Get();
@@ -34,6 +43,7 @@ struct PassengerStats {
     void CountReturned();
 
     // {"passengers": {"spawned", "boarded", "arrived_by_plane", "gave_up", "peak", "now"},
-    //  "served": {"ticket", "check", "toilet", "restaurant", "supermarket", "smoking", "vip"}}
+    //  "served": {"ticket", "check", "toilet", "restaurant", "supermarket", "smoking", "vip"},
+    //  "gave_up": {"ticket", "check", "hall"}}
     engine::Json ToJson() const;
 };

@@ -56,6 +56,10 @@ void TicketTargetPoint::CountServed() {
     ++PassengerStats::Get().Served.Ticket;
 }
 
+void TicketTargetPoint::CountGaveUp() {
+    ++PassengerStats::Get().GaveUpAt.Ticket;
+}
+
 void TicketTargetPoint::Update() {
     UpdateTiemCount += engine::Time::DeltaTime();
     if (UpdateTiemCount >= UpdateTimeDelay) {

@@ -23,4 +23,5 @@ protected:
     void FindInitPoint(PeoplePlayer* passenger) override;
     void OnReachedInitPoint(PeoplePlayer* passenger) override;
     void CountServed() override;
+    void CountGaveUp() override;
 };

@@ -264,6 +264,7 @@ void WaitingTargetPoint::OnLeaveCallFunc(PeoplePlayer* passenger) {
     // It walks out now, so the rotation must not offer it anything on the way.
     std::erase(m_InitPoint.PlayerList, passenger);
     ++PassengerStats::Get().GaveUp;
+    ++PassengerStats::Get().GaveUpAt.Hall;
     passenger->ShowEmoji(true);
     passenger->SetRankId(0);
     passenger->SetPeopleTargetState(TargetState, PeoplePathState::StateLeave);

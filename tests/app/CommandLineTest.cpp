@@ -14,8 +14,9 @@ std::optional<CommandLine> Parse(std::vector<std::string> arguments, std::string
 } // namespace
 
 TEST(CommandLine, ReadsEveryOption) {
-    auto command = Parse({"--headless", "--data-dir", "/tmp/x", "--simulate", "10m", "--skip-tutorial",
-                          "--report", "json", "--speed", "4", "--seed", "7", "--language", "40"});
+    auto command =
+        Parse({"--headless", "--data-dir", "/tmp/x", "--simulate", "10m", "--skip-tutorial", "--report",
+               "json", "--speed", "4", "--seed", "7", "--language", "40", "--autoplay", "greedy"});
     ASSERT_TRUE(command);
     EXPECT_TRUE(command->Headless);
     EXPECT_EQ(command->DataDir, "/tmp/x");
@@ -25,6 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(command->Speed, 4.0f);
     EXPECT_EQ(command->Seed, 7u);
     EXPECT_EQ(command->Language, 40);
+    EXPECT_TRUE(command->Autoplay);
 
     auto screenshot = Parse({"--screenshot", "shot.png", "--after", "1.5"});
     ASSERT_TRUE(screenshot);
@@ -55,10 +57,13 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
         {"--speed", "0"},
         {"--report", "xml"},
         {"--fly"},
-        {"--play"},                                             // missing value
-        {"--play", "a.txt", "--after", "3"},                    // the picture comes at the script's end
-        {"--shots", "pictures"},                                // only for a script's shot lines
-        {"--headless", "--play", "a.txt", "--screenshot", "x"}, // no window to draw
+        {"--play"},                                               // missing value
+        {"--play", "a.txt", "--after", "3"},                      // the picture comes at the script's end
+        {"--shots", "pictures"},                                  // only for a script's shot lines
+        {"--headless", "--play", "a.txt", "--screenshot", "x"},   // no window to draw
+        {"--headless", "--simulate", "5m", "--autoplay", "lazy"}, // one kind of player
+        {"--autoplay", "greedy"},                                 // plays a headless run
+        {"--headless", "--play", "a.txt", "--simulate", "5m", "--autoplay", "greedy"}, // two drivers
     };
     for (const auto& arguments : mistakes) {
         std::string error;
@@ -83,7 +88,7 @@ TEST(CommandLine, DurationsTakeSecondsMinutesAndHours) {
 TEST(CommandLine, HelpListsEveryOption) {
     for (const char* option :
          {"--data-dir", "--language", "--seed", "--headless", "--simulate", "--speed", "--skip-tutorial",
-          "--report", "--screenshot", "--after", "--play", "--shots", "--help"}) {
+          "--report", "--screenshot", "--after", "--play", "--shots", "--autoplay", "--help"}) {
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
     }
 }

@@ -1,9 +1,8 @@
+#include "HeadlessRun.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
-#include "support/TempDir.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +10,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 
 // The golden run: the grown airport played for a game day by the real program, twice at once on
 // fresh copies of the save. The two reports must match to the byte, and every counter must stay
@@ -33,52 +31,11 @@ engine::Json ReadJson(const fs::path& path) {
     return json ? *json : engine::Json::object();
 }
 
-// One headless run of the program on its own copy of the save. It starts when made and is read
-// by Report(), so two runs go side by side.
-class HeadlessRun {
-public:
-    explicit HeadlessRun(const engine::Json& run) {
-        fs::copy(fs::path(SKYHUB_SOURCE_DIR) / run.at("data_dir").get<std::string>() / "Save",
-                 m_DataDir.Path() / "Save", fs::copy_options::recursive);
-        m_Log = m_DataDir.Path() / "log";
-        const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" SKYHUB_PROGRAM
-                                    "' --headless --report json --simulate " +
-                                    std::to_string(run.at("seconds").get<int>()) + "s --seed " +
-                                    std::to_string(run.at("seed").get<std::uint64_t>()) + " --data-dir '" +
-                                    m_DataDir.Path().string() + "' 2>'" + m_Log.string() + "'";
-        m_Pipe = popen(command.c_str(), "r");
-    }
-    HeadlessRun(const HeadlessRun&) = delete;
-    HeadlessRun& operator=(const HeadlessRun&) = delete;
-    ~HeadlessRun() {
-        if (m_Pipe != nullptr) {
-            pclose(m_Pipe);
-        }
-    }
-
-    // What the program printed; a test failure (with its log) when it did not end well.
-    std::string Report() {
-        std::string out;
-        if (m_Pipe == nullptr) {
-            ADD_FAILURE() << "cannot start " << SKYHUB_PROGRAM;
-            return out;
-        }
-        char buffer[4096];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof(buffer), m_Pipe)) > 0;) {
-            out.append(buffer, got);
-        }
-        const int status = pclose(m_Pipe);
-        m_Pipe = nullptr;
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run failed; its log:\n"
-                                                                   << engine::ReadFile(m_Log).value_or("");
-        return out;
-    }
-
-private:
-    testsupport::TempDir m_DataDir;
-    fs::path m_Log;
-    FILE* m_Pipe = nullptr;
-};
+testsupport::HeadlessRun StartRun(const engine::Json& run) {
+    return {fs::path(SKYHUB_SOURCE_DIR) / run.at("data_dir").get<std::string>() / "Save",
+            "--simulate " + std::to_string(run.at("seconds").get<int>()) + "s --seed " +
+                std::to_string(run.at("seed").get<std::uint64_t>())};
+}
 
 // Every number of a report by its dotted path ("passengers.boarded").
 void CollectNumbers(const engine::Json& value, const std::string& path, std::map<std::string, double>& out) {
@@ -101,8 +58,8 @@ std::map<std::string, double> Numbers(const engine::Json& report) {
 
 TEST(GoldenRun, TheGrownAirportsDayRepeatsAndStaysNearTheReference) {
     const engine::Json settings = ReadJson(Tolerances);
-    HeadlessRun first(settings.at("run"));
-    HeadlessRun second(settings.at("run"));
+    testsupport::HeadlessRun first = StartRun(settings.at("run"));
+    testsupport::HeadlessRun second = StartRun(settings.at("run"));
     const std::string report = first.Report();
     ASSERT_EQ(report, second.Report()) << "two runs of the same save, seed and duration differ";
     const auto parsed = engine::ParseJson(report);

@@ -1,0 +1,387 @@
+#include "app/AutoPlayer.h"
+
+#include "app/SaveKeys.h"
+#include "core/GlobalData.h"
+#include "core/PartActions.h"
+#include "fleet/FleetActions.h"
+#include "fleet/FlightStats.h"
+#include "fleet/PlaneFleet.h"
+#include "passengers/ArrivalStats.h"
+#include "passengers/PassengerStats.h"
+#include "progression/TaskActions.h"
+#include "shop/ChestActions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using GameDefine::AirportModule;
+using GameDefine::AirportModuleState;
+using GameDefine::GameProp;
+
+GlobalData& Hub() {
+    return GlobalData::Instance();
+}
+
+double Held(GameProp prop) {
+    return PropAmount(Hub().RecordSave, prop).ToDouble();
+}
+
+// A game hour passes in half a real minute.
+constexpr double GameHoursPerMinute = 60.0 / (60.0 * GameDefine::GameTimeRatio);
+
+// What the running airport says a purchase is worth, measured so far in this run.
+struct Economy {
+    double Minutes = 0.0;
+    double GoldPerPassenger = 1.0;
+    double ArrivalsPerMinute = 0.0;
+    double IncomePerMinute = 0.0;
+    double Grade = 0.0;
+    bool TicketShort = false;
+    bool CheckShort = false;
+
+    double ServedPerMinute(AirportModule module) const {
+        const PassengerStats::ServedCounts& served = PassengerStats::Get().Served;
+        std::int64_t count = 0;
+        switch (module) {
+        case AirportModule::RestaurantModule:
+            count = served.Restaurant;
+            break;
+        case AirportModule::SupermarketModule:
+            count = served.Supermarket;
+            break;
+        case AirportModule::VipLoungeModule:
+            count = served.Vip;
+            break;
+        case AirportModule::SmokingModule:
+            count = served.Smoking;
+            break;
+        case AirportModule::ToiletModule:
+            count = served.Toilet;
+            break;
+        default:
+            break;
+        }
+        // A shop not built yet has served nobody; a fifth of the arrivals is a fair first guess.
+        return std::max(static_cast<double>(count) / Minutes, 0.2 * ArrivalsPerMinute);
+    }
+
+    // Gold per real minute that a level adds, from the change of its attributes. Capacity at the
+    // desks only counts in full where passengers are being turned away.
+    double Gain(const AirportPartData& part, std::int32_t level) const {
+        const UpgradeConfigData& table = Hub().UpgradeConfig;
+        const auto change = [&](GameProp prop) {
+            return static_cast<double>(table.GetLevleUpValueNowCount(part, level + 1, ToInt(prop)) -
+                                       table.GetLevleUpValueNowCount(part, level, ToInt(prop)));
+        };
+        const bool deskShort = (part.Module == AirportModule::TicketModule && TicketShort) ||
+                               (part.Module == AirportModule::CheckModule && CheckShort);
+        const double passengerValue = GoldPerPassenger * GameHoursPerMinute;
+        double gain = change(GameProp::RewardGoldProp) * GameHoursPerMinute;
+        gain += change(GameProp::DealGoldProp) * ServedPerMinute(part.Module);
+        gain += change(GameProp::HourEfficiency) * passengerValue * (deskShort ? 1.0 : 0.1);
+        gain +=
+            change(GameProp::VisitorAmountProp) * passengerValue * (TicketShort || CheckShort ? 0.1 : 1.0);
+        // Grade opens routes and raises the grocery stall's takings; a small share of the income
+        // per grade point keeps it a tie-breaker between otherwise equal levels.
+        const double points = table.GetAirportExp(ToInt(part.Module), part.Id, part.Index, level);
+        gain += points * 0.05 * IncomePerMinute / std::max(Grade, 20.0);
+        return std::max(gain, 0.0);
+    }
+};
+
+Economy Measure(double seconds, bool ticketShort, bool checkShort) {
+    Economy economy;
+    economy.Minutes = std::max(seconds / 60.0, 1.0 / 60.0);
+    const PassengerStats& passengers = PassengerStats::Get();
+    const ArrivalStats& arrivals = ArrivalStats::Get();
+    const FlightStats& flights = FlightStats::Get();
+    const double paidByPassengers = arrivals.ShopIncome.ToDouble() + arrivals.GroceryIncome.ToDouble() +
+                                    static_cast<double>(flights.FlightGold);
+    if (passengers.Spawned > 0) {
+        economy.GoldPerPassenger = std::max(paidByPassengers / static_cast<double>(passengers.Spawned), 1.0);
+    }
+    economy.ArrivalsPerMinute = static_cast<double>(passengers.Spawned) / economy.Minutes;
+    economy.IncomePerMinute = (paidByPassengers + static_cast<double>(flights.HourlyGold)) / economy.Minutes;
+    economy.Grade = Held(GameProp::AirportGrade);
+    economy.TicketShort = ticketShort;
+    economy.CheckShort = checkShort;
+    return economy;
+}
+
+std::string PartName(const AirportPartData& part) {
+    return std::to_string(ToInt(part.Module)) + "/" + std::to_string(part.Id) + "/" +
+           std::to_string(part.Index);
+}
+
+std::int32_t GoldIn(const ActionCheck& check) {
+    for (const IdCount& price : check.Cost) {
+        if (price.Id == ToInt(GameProp::GoldProp)) {
+            return price.Count;
+        }
+    }
+    return 0;
+}
+
+bool ShortOfGoldOnly(const ActionCheck& check) {
+    return check.Ok() ||
+           (check.Refusal == ActionRefusal::NotEnoughProp && check.MissingProp == GameProp::GoldProp);
+}
+
+// One purchase of a part: its build when the module is not built, else its next level.
+struct PartStep {
+    AirportPartData Part;
+    bool Build = false;
+
+    ActionCheck Check() const {
+        return Build ? BuildPartAction{Part}.Check() : UpgradePartAction{Part}.Check();
+    }
+    ActionCheck Apply() const {
+        return Build ? BuildPartAction{Part}.Apply() : UpgradePartAction{Part}.Apply();
+    }
+};
+
+AirportModuleState ModuleState(AirportModule module) {
+    return Hub().RecordSave.GetModuleState(ToInt(module), 0, 0);
+}
+
+// What can be bought for `part` at all: nothing while its module is being built or when the
+// level comes along with the module's own.
+std::optional<PartStep> StepFor(const AirportPartData& part) {
+    const AirportModuleState state = ModuleState(part.Module);
+    if (state == AirportModuleState::Creating) {
+        return std::nullopt;
+    }
+    if (state == AirportModuleState::NoCreate) {
+        if (part.Id != 0 || part.Index != 0) {
+            return std::nullopt;
+        }
+        return PartStep{part, true};
+    }
+    if (GlobalData::ComesAlong(part)) {
+        return std::nullopt;
+    }
+    return PartStep{part, false};
+}
+
+// The step that has to come first for `step`: the level a requirement names, the power its
+// construction draws, or `step` itself when only gold is missing. Nothing when it cannot happen.
+std::optional<PartStep> FirstStep(const PartStep& step, const Economy& economy, int depth = 0) {
+    if (depth > 8) {
+        return std::nullopt;
+    }
+    const ActionCheck check = step.Check();
+    if (ShortOfGoldOnly(check)) {
+        return step;
+    }
+    if (check.Refusal == ActionRefusal::Locked) {
+        const std::int32_t level = Hub().RecordSave.GetUpgradeLevel(step.Part);
+        const auto* demand = Hub().UpgradeConfig.GetLevelUpDemand(ToInt(step.Part.Module), step.Part.Id,
+                                                                  step.Part.Index, level);
+        if (demand == nullptr) {
+            return std::nullopt;
+        }
+        const AirportPartData needed{static_cast<AirportModule>(demand->Module), 0, 0};
+        const auto neededStep = StepFor(needed);
+        return neededStep ? FirstStep(*neededStep, economy, depth + 1) : std::nullopt;
+    }
+    if (check.Refusal == ActionRefusal::NotEnoughProp && check.MissingProp == GameProp::PowerAddProp) {
+        // The cheapest power level that can be had.
+        std::optional<PartStep> best;
+        std::int32_t bestGold = 0;
+        for (const auto& row : Hub().UpgradeConfig.GetData()) {
+            if (row.Module != ToInt(AirportModule::PowerModule)) {
+                continue;
+            }
+            const AirportPartData source{AirportModule::PowerModule, row.Id, row.Index};
+            if (Hub().RecordSave.GetUpgradeLevel(source) >= row.MaxLevel) {
+                continue;
+            }
+            const auto sourceStep = StepFor(source);
+            const auto first = sourceStep ? FirstStep(*sourceStep, economy, depth + 1) : std::nullopt;
+            if (first) {
+                const std::int32_t gold = GoldIn(first->Check());
+                if (!best || gold < bestGold) {
+                    best = first;
+                    bestGold = gold;
+                }
+            }
+        }
+        return best;
+    }
+    return std::nullopt;
+}
+
+// Income per gold of a step, counting a build as every part the module opens.
+double Score(const PartStep& step, const Economy& economy) {
+    double gain = 0.0;
+    if (step.Build) {
+        for (const auto& row : Hub().UpgradeConfig.GetData()) {
+            if (row.Module == ToInt(step.Part.Module)) {
+                gain += economy.Gain({step.Part.Module, row.Id, row.Index}, 0);
+            }
+        }
+    } else {
+        gain = economy.Gain(step.Part, Hub().RecordSave.GetUpgradeLevel(step.Part));
+    }
+    return gain / std::max(GoldIn(step.Check()), 1);
+}
+
+// Hours from `hour` to the nearest flown hour of the line, round the clock; a day for an empty line.
+std::int32_t GapToFlownHours(std::int32_t line, std::int32_t hour) {
+    std::int32_t gap = PlaneFleet::HoursPerDay;
+    for (std::int32_t other = 0; other < PlaneFleet::HoursPerDay; ++other) {
+        if (Hub().RecordSave.GetTimeTablePlane(line, other) != 0) {
+            const std::int32_t apart = std::abs(other - hour);
+            gap = std::min({gap, apart, PlaneFleet::HoursPerDay - apart});
+        }
+    }
+    return gap;
+}
+
+} // namespace
+
+void AutoPlayer::Step(double seconds) {
+    if (seconds + 1e-9 < m_NextThink) {
+        return;
+    }
+    m_NextThink = seconds + ThinkEverySeconds;
+    Think(seconds);
+}
+
+void AutoPlayer::Think(double seconds) {
+    if (Hub().IsGuide) {
+        return;
+    }
+    const PassengerStats::GaveUpCounts& gaveUp = PassengerStats::Get().GaveUpAt;
+    m_TicketShort = gaveUp.Ticket > m_GaveUpAtTicket;
+    // Passengers giving up in the hall waited too long behind security as well.
+    m_CheckShort = gaveUp.Check > m_GaveUpAtCheck || gaveUp.Hall > m_GaveUpInHall;
+    m_GaveUpAtTicket = gaveUp.Ticket;
+    m_GaveUpAtCheck = gaveUp.Check;
+    m_GaveUpInHall = gaveUp.Hall;
+
+    TakeFreeThings(seconds);
+    AssignIdlePlanes(seconds);
+    OpenNextLine(seconds);
+    BuyBestPart(seconds);
+}
+
+void AutoPlayer::TakeFreeThings(double seconds) {
+    for (const std::int32_t task : ChooseTaskRows(Hub().TaskConfig.GetData().size())) {
+        const ClaimTaskAction claim{task};
+        if (claim.Check().Ok()) {
+            claim.Apply();
+            Record(seconds, "claim task " + std::to_string(task));
+        }
+    }
+    for (const BuyType way : {BuyType::Free, BuyType::Key}) {
+        FreeChestAction chest;
+        chest.Way = way;
+        while (FreeChestAction::CurrentWay(chest.KeyType, chest.KeyCount) == way && chest.Check().Ok()) {
+            const ChestOpening opened = chest.Apply();
+            Record(seconds, std::string(way == BuyType::Free ? "free" : "key") + " chest: plane " +
+                                std::to_string(opened.PlaneId));
+        }
+    }
+    for (const auto& row : Hub().PlaneConfig.GetDataList()) {
+        while (PlaneFleet::CanStarUp(row.PlaneId) && PlaneFleet::StarUp(row.PlaneId)) {
+            Record(seconds, "star up plane " + std::to_string(row.PlaneId));
+        }
+    }
+}
+
+void AutoPlayer::AssignIdlePlanes(double seconds) {
+    for (const std::int32_t plane : PlaneFleet::UnassignedPlanes()) {
+        const std::int32_t mastery = Hub().RecordSave.GetPlaneData(plane).MasteryValue;
+        std::optional<AssignPlaneAction> best;
+        std::int32_t bestBonus = 0;
+        std::int32_t bestGap = 0;
+        for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+            const std::int32_t bonus = PlaneFleet::PerkBonus(mastery, line);
+            for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+                const AssignPlaneAction assign{plane, line, hour};
+                if (!assign.Check().Ok()) {
+                    continue;
+                }
+                // A line that favours the plane's mastery pays twice; on a line, the free hour
+                // farthest from the flown ones spreads departures over the day.
+                const std::int32_t gap = GapToFlownHours(line, hour);
+                if (!best || bonus > bestBonus || (bonus == bestBonus && gap > bestGap)) {
+                    best = assign;
+                    bestBonus = bonus;
+                    bestGap = gap;
+                }
+            }
+        }
+        if (best) {
+            best->Apply();
+            Record(seconds, "assign plane " + std::to_string(plane) + " to line " +
+                                std::to_string(best->Line) + " at " + std::to_string(best->Hour) + ":00");
+        }
+    }
+}
+
+void AutoPlayer::OpenNextLine(double seconds) {
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        const UnlockLineAction unlock{line};
+        const ActionCheck check = unlock.Check();
+        if (check.Refusal == ActionRefusal::AlreadyDone) {
+            continue;
+        }
+        if (check.Ok()) {
+            unlock.Apply();
+            Record(seconds, "unlock line " + std::to_string(line));
+        }
+        return;
+    }
+}
+
+void AutoPlayer::BuyBestPart(double seconds) {
+    const Economy economy = Measure(seconds, m_TicketShort, m_CheckShort);
+    std::optional<PartStep> best;
+    double bestScore = -1.0;
+    for (const auto& row : Hub().UpgradeConfig.GetData()) {
+        const AirportPartData part{static_cast<AirportModule>(row.Module), row.Id, row.Index};
+        if (Hub().RecordSave.GetUpgradeLevel(part) >= row.MaxLevel) {
+            continue;
+        }
+        const auto step = StepFor(part);
+        if (!step) {
+            continue;
+        }
+        const double score = Score(*step, economy);
+        if (score > bestScore) {
+            if (const auto first = FirstStep(*step, economy)) {
+                best = first;
+                bestScore = score;
+            }
+        }
+    }
+    // Saving up: the best purchase waits for its gold rather than a worse one being bought now.
+    if (best && best->Check().Ok()) {
+        const ActionCheck done = best->Apply();
+        if (done.Ok()) {
+            Record(seconds, std::string(best->Build ? "build " : "upgrade ") + PartName(best->Part) +
+                                " for " + std::to_string(GoldIn(done)) + " gold");
+        }
+    }
+}
+
+void AutoPlayer::Record(double seconds, std::string action) {
+    m_Timeline.push_back(
+        {seconds, std::move(action), Held(GameProp::AirportGrade), Held(GameProp::GoldProp)});
+}
+
+engine::Json AutoPlayer::Report() const {
+    engine::Json timeline = engine::Json::array();
+    for (const Entry& entry : m_Timeline) {
+        timeline.push_back(engine::Json{{"seconds", entry.Seconds},
+                                        {"action", entry.Action},
+                                        {"grade", entry.Grade},
+                                        {"gold", entry.Gold}});
+    }
+    return engine::Json{{"timeline", std::move(timeline)}};
+}

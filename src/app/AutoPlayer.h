@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Json.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A player inside the running game, for balance runs: every few game seconds it takes what a
+// greedy player would, through the same player actions the panels call. Free things first (claim
+// achieved tasks, the day's free chests, put idle planes on the timetable), then the purchase that
+// adds the most income per gold spent, saving up for it when it is not affordable yet. Income is
+// judged from the running airport: what a passenger has paid so far, how many each service
+// serves, and where passengers have been giving up.
+class AutoPlayer {
+public:
+    // How often it looks at the airport, in game seconds.
+    static constexpr double ThinkEverySeconds = 5.0;
+
+    // Called every frame with the seconds simulated so far; acts every ThinkEverySeconds.
+    void Step(double seconds);
+
+    // {"timeline": [{"seconds", "action", "grade", "gold"}...]}: each purchase, chest and claim
+    // with the grade and gold right after it.
+    engine::Json Report() const;
+
+private:
+    struct Entry {
+        double Seconds = 0.0;
+        std::string Action;
+        double Grade = 0.0;
+        double Gold = 0.0;
+    };
+
+    void Think(double seconds);
+    void TakeFreeThings(double seconds);
+    void AssignIdlePlanes(double seconds);
+    void OpenNextLine(double seconds);
+    void BuyBestPart(double seconds);
+    void Record(double seconds, std::string action);
+
+    double m_NextThink = 0.0;
+    // The give-ups counted at the last look, per service, to see where they happen now.
+    std::int64_t m_GaveUpAtTicket = 0;
+    std::int64_t m_GaveUpAtCheck = 0;
+    std::int64_t m_GaveUpInHall = 0;
+    bool m_TicketShort = false;
+    bool m_CheckShort = false;
+    std::vector<Entry> m_Timeline;
+};
