@@ -172,20 +172,17 @@ std::optional<PartStep> FirstStep(const PartStep& step, const Economy& economy, 
     if (depth > 8) {
         return std::nullopt;
     }
+    // The requirement first: the price check would only say that the gold is short.
+    const std::int32_t level = Hub().RecordSave.GetUpgradeLevel(step.Part);
+    const auto* demand =
+        Hub().UpgradeConfig.GetLevelUpDemand(ToInt(step.Part.Module), step.Part.Id, step.Part.Index, level);
+    if (demand != nullptr && Hub().RecordSave.GetUpgradeLevel(demand->Module, 0, 0) < demand->TargetLevel) {
+        const auto neededStep = StepFor({static_cast<AirportModule>(demand->Module), 0, 0});
+        return neededStep ? FirstStep(*neededStep, economy, depth + 1) : std::nullopt;
+    }
     const ActionCheck check = step.Check();
     if (ShortOfGoldOnly(check)) {
         return step;
-    }
-    if (check.Refusal == ActionRefusal::Locked) {
-        const std::int32_t level = Hub().RecordSave.GetUpgradeLevel(step.Part);
-        const auto* demand = Hub().UpgradeConfig.GetLevelUpDemand(ToInt(step.Part.Module), step.Part.Id,
-                                                                  step.Part.Index, level);
-        if (demand == nullptr) {
-            return std::nullopt;
-        }
-        const AirportPartData needed{static_cast<AirportModule>(demand->Module), 0, 0};
-        const auto neededStep = StepFor(needed);
-        return neededStep ? FirstStep(*neededStep, economy, depth + 1) : std::nullopt;
     }
     if (check.Refusal == ActionRefusal::NotEnoughProp && check.MissingProp == GameProp::PowerAddProp) {
         // The cheapest power level that can be had.
@@ -244,6 +241,10 @@ std::int32_t GapToFlownHours(std::int32_t line, std::int32_t hour) {
 } // namespace
 
 void AutoPlayer::Step(double seconds) {
+    if (seconds + 1e-9 >= m_NextSample) {
+        m_NextSample += SampleEverySeconds;
+        Sample(seconds);
+    }
     if (seconds + 1e-9 < m_NextThink) {
         return;
     }
@@ -375,6 +376,26 @@ void AutoPlayer::Record(double seconds, std::string action) {
         {seconds, std::move(action), Held(GameProp::AirportGrade), Held(GameProp::GoldProp)});
 }
 
+void AutoPlayer::Sample(double seconds) {
+    const PassengerStats& passengers = PassengerStats::Get();
+    const ArrivalStats& arrivals = ArrivalStats::Get();
+    const FlightStats& flights = FlightStats::Get();
+    std::int32_t linesOpen = 0;
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        linesOpen += UnlockLineAction{line}.Check().Refusal == ActionRefusal::AlreadyDone ? 1 : 0;
+    }
+    m_Samples.push_back(engine::Json{{"seconds", seconds},
+                                     {"spawned", passengers.Spawned},
+                                     {"gave_up", passengers.GaveUp},
+                                     {"income",
+                                      {{"hourly", flights.HourlyGold},
+                                       {"shops", arrivals.ShopIncome.ToDouble()},
+                                       {"grocery", arrivals.GroceryIncome.ToDouble()},
+                                       {"flights", flights.FlightGold}}},
+                                     {"lines_open", linesOpen},
+                                     {"grade", Held(GameProp::AirportGrade)}});
+}
+
 engine::Json AutoPlayer::Report() const {
     engine::Json timeline = engine::Json::array();
     for (const Entry& entry : m_Timeline) {
@@ -383,5 +404,5 @@ engine::Json AutoPlayer::Report() const {
                                         {"grade", entry.Grade},
                                         {"gold", entry.Gold}});
     }
-    return engine::Json{{"timeline", std::move(timeline)}};
+    return engine::Json{{"timeline", std::move(timeline)}, {"samples", m_Samples}};
 }

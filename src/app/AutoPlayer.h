@@ -20,8 +20,13 @@ public:
     // Called every frame with the seconds simulated so far; acts every ThinkEverySeconds.
     void Step(double seconds);
 
-    // {"timeline": [{"seconds", "action", "grade", "gold"}...]}: each purchase, chest and claim
-    // with the grade and gold right after it.
+    // How often the airport's counters are sampled for the report, in game seconds.
+    static constexpr double SampleEverySeconds = 600.0;
+
+    // {"timeline": [{"seconds", "action", "grade", "gold"}...], "samples": [...]}: each purchase,
+    // chest and claim with the grade and gold right after it, and every SampleEverySeconds the
+    // running totals {"seconds", "spawned", "gave_up", "income": {"hourly", "shops", "grocery",
+    // "flights"}, "lines_open"} from which the balance checks work out each stage.
     engine::Json Report() const;
 
 private:
@@ -38,8 +43,10 @@ private:
     void OpenNextLine(double seconds);
     void BuyBestPart(double seconds);
     void Record(double seconds, std::string action);
+    void Sample(double seconds);
 
     double m_NextThink = 0.0;
+    double m_NextSample = SampleEverySeconds;
     // The give-ups counted at the last look, per service, to see where they happen now.
     std::int64_t m_GaveUpAtTicket = 0;
     std::int64_t m_GaveUpAtCheck = 0;
@@ -47,4 +54,5 @@ private:
     bool m_TicketShort = false;
     bool m_CheckShort = false;
     std::vector<Entry> m_Timeline;
+    engine::Json m_Samples = engine::Json::array();
 };
