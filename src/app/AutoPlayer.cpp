@@ -81,7 +81,16 @@ struct Economy {
         const double passengerValue = GoldPerPassenger * GameHoursPerMinute;
         double gain = change(GameProp::RewardGoldProp) * GameHoursPerMinute;
         gain += change(GameProp::DealGoldProp) * ServedPerMinute(part.Module);
-        gain += change(GameProp::HourEfficiency) * passengerValue * (deskShort ? 1.0 : 0.1);
+        // A desk serves one passenger per service time; a shorter time, or a new counter, is
+        // passengers a minute more. The hourly capacity figure only sizes the flights' loads.
+        if (part.Module == AirportModule::TicketModule || part.Module == AirportModule::CheckModule) {
+            const auto perMinute = [&](std::int32_t at) {
+                const float seconds = table.GetLevleUpValueNowCount(part, at, ToInt(GameProp::ConsumeTime));
+                return seconds > 0.0f ? 60.0 / seconds : 0.0;
+            };
+            gain += (perMinute(level + 1) - perMinute(level)) * GoldPerPassenger * (deskShort ? 1.0 : 0.1);
+        }
+        gain += change(GameProp::HourEfficiency) * passengerValue * 0.1;
         gain +=
             change(GameProp::VisitorAmountProp) * passengerValue * (TicketShort || CheckShort ? 0.1 : 1.0);
         // Grade opens routes and raises the grocery stall's takings; a small share of the income
