@@ -287,13 +287,28 @@ void AutoPlayer::TakeFreeThings(double seconds) {
             Record(seconds, "claim task " + std::to_string(task));
         }
     }
-    for (const BuyType way : {BuyType::Free, BuyType::Key}) {
+    // The hourly video chest too: a player after planes watches it.
+    for (const BuyType way : {BuyType::Free, BuyType::Key, BuyType::Video}) {
         FreeChestAction chest;
         chest.Way = way;
         while (FreeChestAction::CurrentWay(chest.KeyType, chest.KeyCount) == way && chest.Check().Ok()) {
             const ChestOpening opened = chest.Apply();
-            Record(seconds, std::string(way == BuyType::Free ? "free" : "key") + " chest: plane " +
-                                std::to_string(opened.PlaneId));
+            Record(seconds, std::string(way == BuyType::Free  ? "free"
+                                        : way == BuyType::Key ? "key"
+                                                              : "video") +
+                                " chest: plane " + std::to_string(opened.PlaneId));
+        }
+    }
+    // The plane boxes whose keys the tasks have given; gems are kept.
+    for (const auto& [chest, key] : {std::pair{GameDefine::ShopChest::SeniorChest, GameProp::PurpleKey},
+                                     std::pair{GameDefine::ShopChest::BoutiqueChest, GameProp::GoldKey}}) {
+        BuyChestAction box;
+        box.ChestType = chest;
+        box.KeyType = key;
+        while (box.PaysWithKeys() && box.Check().Ok()) {
+            const ChestOpening opened = box.Apply();
+            Record(seconds,
+                   "key box " + std::to_string(ToInt(chest)) + ": plane " + std::to_string(opened.PlaneId));
         }
     }
     for (const auto& row : Hub().PlaneConfig.GetDataList()) {
