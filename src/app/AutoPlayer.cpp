@@ -32,6 +32,11 @@ double Held(GameProp prop) {
 // A game hour passes in half a real minute.
 constexpr double GameHoursPerMinute = 60.0 / (60.0 * GameDefine::GameTimeRatio);
 
+// The waiting hall's parts that hold seats: the seat rows, the comfort seats and the sofa corner.
+bool IsHallSeatGroup(const AirportPartData& part) {
+    return part.Module == AirportModule::WaitingModule && (part.Id == 1 || part.Id == 6 || part.Id == 7);
+}
+
 // What the running airport says a purchase is worth, measured so far in this run.
 struct Economy {
     double Minutes = 0.0;
@@ -41,6 +46,9 @@ struct Economy {
     double Grade = 0.0;
     bool TicketShort = false;
     bool CheckShort = false;
+    // Passengers give up in the hall: the planes board fewer than arrive.
+    bool HallShort = false;
+    double BoardedPerMinute = 0.0;
 
     double ServedPerMinute(AirportModule module) const {
         const PassengerStats::ServedCounts& served = PassengerStats::Get().Served;
@@ -91,8 +99,12 @@ struct Economy {
             gain += (perMinute(level + 1) - perMinute(level)) * GoldPerPassenger * (deskShort ? 1.0 : 0.1);
         }
         gain += change(GameProp::HourEfficiency) * passengerValue * 0.1;
-        gain +=
-            change(GameProp::VisitorAmountProp) * passengerValue * (TicketShort || CheckShort ? 0.1 : 1.0);
+        gain += change(GameProp::VisitorAmountProp) * passengerValue *
+                (TicketShort || CheckShort || HallShort ? 0.0 : 1.0);
+        // Planes board only seated passengers: a new group of hall seats lets more of them fly.
+        if (HallShort && level == 0 && IsHallSeatGroup(part)) {
+            gain += 0.2 * BoardedPerMinute * GoldPerPassenger;
+        }
         // Grade opens routes and raises the grocery stall's takings; a small share of the income
         // per grade point keeps it a tie-breaker between otherwise equal levels.
         const double points = table.GetAirportExp(ToInt(part.Module), part.Id, part.Index, level);
@@ -101,7 +113,7 @@ struct Economy {
     }
 };
 
-Economy Measure(double seconds, bool ticketShort, bool checkShort) {
+Economy Measure(double seconds, bool ticketShort, bool checkShort, bool hallShort) {
     Economy economy;
     economy.Minutes = std::max(seconds / 60.0, 1.0 / 60.0);
     const PassengerStats& passengers = PassengerStats::Get();
@@ -117,6 +129,8 @@ Economy Measure(double seconds, bool ticketShort, bool checkShort) {
     economy.Grade = Held(GameProp::AirportGrade);
     economy.TicketShort = ticketShort;
     economy.CheckShort = checkShort;
+    economy.HallShort = hallShort;
+    economy.BoardedPerMinute = static_cast<double>(passengers.Boarded) / economy.Minutes;
     return economy;
 }
 
@@ -267,8 +281,8 @@ void AutoPlayer::Think(double seconds) {
     }
     const PassengerStats::GaveUpCounts& gaveUp = PassengerStats::Get().GaveUpAt;
     m_TicketShort = gaveUp.Ticket > m_GaveUpAtTicket;
-    // Passengers giving up in the hall waited too long behind security as well.
-    m_CheckShort = gaveUp.Check > m_GaveUpAtCheck || gaveUp.Hall > m_GaveUpInHall;
+    m_CheckShort = gaveUp.Check > m_GaveUpAtCheck;
+    m_HallShort = gaveUp.Hall > m_GaveUpInHall;
     m_GaveUpAtTicket = gaveUp.Ticket;
     m_GaveUpAtCheck = gaveUp.Check;
     m_GaveUpInHall = gaveUp.Hall;
@@ -365,7 +379,7 @@ void AutoPlayer::OpenNextLine(double seconds) {
 }
 
 void AutoPlayer::BuyBestPart(double seconds) {
-    const Economy economy = Measure(seconds, m_TicketShort, m_CheckShort);
+    const Economy economy = Measure(seconds, m_TicketShort, m_CheckShort, m_HallShort);
     std::optional<PartStep> best;
     double bestScore = -1.0;
     for (const auto& row : Hub().UpgradeConfig.GetData()) {

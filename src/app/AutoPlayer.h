@@ -53,6 +53,7 @@ private:
     std::int64_t m_GaveUpInHall = 0;
     bool m_TicketShort = false;
     bool m_CheckShort = false;
+    bool m_HallShort = false;
     std::vector<Entry> m_Timeline;
     engine::Json m_Samples = engine::Json::array();
 };
