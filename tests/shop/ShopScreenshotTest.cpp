@@ -1,5 +1,6 @@
 #include "boosts/PanelScreenshot.h"
 #include "core/EventManager.h"
+#include "shop/UIShopPanel.h"
 #include "ui/UIPanelAttrs.h"
 
 #include <memory>
@@ -22,6 +23,25 @@ TEST_F(ShopScreenshot, TheGiftAndPlanePackagePanelsFitInEnglishAndJapanese) {
               std::string("gift_master_") + suffix);
         Shoot([&] { Manager().ShowPanel(std::make_shared<UIPlanePackageAttr>()); },
               std::string("plane_package_") + suffix);
+    }
+}
+
+TEST_F(ShopScreenshot, EveryShopSectionFitsInEnglishAndJapanese) {
+    SetAmount(GameDefine::GameProp::GemstoneProp, 120);
+    SetAmount(GameDefine::GameProp::PurpleKey, 1);
+    for (const auto& [language, suffix] : {std::pair{10, "en"}, std::pair{22, "ja"}}) {
+        SCOPED_TRACE(suffix);
+        GlobalData::Instance().ReadTextTables(language);
+        EventManager::Send(GameDefine::UpdateLanguageEvent);
+        for (const int tab : {0, 1, 2, 3, 4, 5}) {
+            // The top bar slides in after the body, a little later than the other panels settle.
+            Shoot(
+                [&] {
+                    Manager().ShowPanel(std::make_shared<UIShopAttr>(tab));
+                    Step(0.5);
+                },
+                "shop_tab" + std::to_string(tab) + "_" + suffix);
+        }
     }
 }
 

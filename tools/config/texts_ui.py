@@ -30,6 +30,8 @@ UI_LABELS = {
     "UI_Shop_Gifts": ("Gift packs", "礼包", "禮包", "Packs cadeaux", "Geschenkpakete", "Pacchetti regalo", "Pacotes", "Packs regalo", "ギフトパック", "Наборы", "Pek hadiah", "Paket hadiah"),
     "UI_Shop_Buildings": ("Landmarks", "特殊建筑", "特殊建築", "Monuments", "Wahrzeichen", "Monumenti", "Marcos", "Monumentos", "特別建築", "Достопримечательности", "Mercu tanda", "Bangunan ikonik"),
     "UI_Shop_Managers": ("Offline managers", "离线经理", "離線經理", "Gérants hors ligne", "Offline-Manager", "Manager offline", "Gerentes offline", "Gerentes sin conexión", "オフライン管理人", "Управляющие офлайн", "Pengurus luar talian", "Manajer offline"),
+    "UI_Shop_IncomeBonus": ("Income bonus", "收益加成", "收益加成", "Bonus de revenus", "Einnahmenbonus", "Bonus entrate", "Bônus de renda", "Bonificación de ingresos", "収益ボーナス", "Бонус дохода", "Bonus pendapatan", "Bonus pendapatan"),
+    "UI_Shop_OfflineLimit": ("Offline limit", "离线时长上限", "離線時長上限", "Limite hors ligne", "Offline-Limit", "Limite offline", "Limite offline", "Límite sin conexión", "オフライン上限", "Лимит офлайн", "Had luar talian", "Batas offline"),
     "UI_BasicChest": ("Basic chest", "普通宝箱", "普通寶箱", "Coffre simple", "Einfache Truhe", "Cassa base", "Baú básico", "Cofre básico", "ノーマルボックス", "Простой сундук", "Peti asas", "Peti dasar"),
     "UI_SeniorChest": ("Senior chest", "高级宝箱", "高級寶箱", "Coffre supérieur", "Bessere Truhe", "Cassa superiore", "Baú superior", "Cofre superior", "上級ボックス", "Редкий сундук", "Peti kanan", "Peti senior"),
     "UI_BoutiqueChest": ("Boutique chest", "精品宝箱", "精品寶箱", "Coffre prestige", "Edle Truhe", "Cassa di lusso", "Baú de luxo", "Cofre de lujo", "プレミアムボックス", "Элитный сундук", "Peti butik", "Peti butik"),
