@@ -44,6 +44,7 @@ void UIShopFreeChest::Configure(const engine::Json& fields) {
     f::Read(fields, "m_BuyIcon", m_BuyIconPath);
     f::Read(fields, "m_BuyText", m_BuyTextPath);
     f::Read(fields, "m_FreeTimesText", m_FreeTimesTextPath);
+    f::Read(fields, "m_FreeTimes", m_FreeTimesPath);
 }
 
 void UIShopFreeChest::Awake() {
@@ -53,6 +54,8 @@ void UIShopFreeChest::Awake() {
     m_BuyIcon = engine::ObjectAt(*Owner(), m_BuyIconPath, "free chest");
     m_BuyText = engine::ObjectAt(*Owner(), m_BuyTextPath, "free chest");
     m_FreeTimesText = engine::ObjectAt(*Owner(), m_FreeTimesTextPath, "free chest");
+    m_FreeTimes =
+        m_FreeTimesPath.empty() ? m_FreeTimesText : engine::ObjectAt(*Owner(), m_FreeTimesPath, "free chest");
 }
 
 void UIShopFreeChest::OnEnable() {
@@ -80,9 +83,7 @@ FreeChestAction UIShopFreeChest::Action(BuyType way) const {
 void UIShopFreeChest::ShowState() {
     const RecordSaveData& save = GlobalData::Instance().RecordSave;
     m_BuyType = FreeChestAction::CurrentWay(m_KeyType, m_KeyCount);
-    if (m_FreeTimesText != nullptr) {
-        m_FreeTimesText->SetActive(m_BuyType == BuyType::Free);
-    }
+    shoptext::SetShown(m_FreeTimes, m_BuyType == BuyType::Free);
     switch (m_BuyType) {
     case BuyType::Free:
         shoptext::SetShown(m_BuyIcon, false);

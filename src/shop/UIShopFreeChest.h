@@ -14,7 +14,8 @@ class GameObject;
 // The shop's first chest: five free a day, then a white key while one is held, then the hourly
 // video chest (an ad ticket stands in for the video) with its countdown. Also answers the reveal
 // panel's quick buttons for its chest type and key. Prefab fields: "m_ChestType", "m_KeyType",
-// "m_KeyCount", and the object paths "m_BuyBtn", "m_BuyIcon", "m_BuyText", "m_FreeTimesText".
+// "m_KeyCount", and the object paths "m_BuyBtn", "m_BuyIcon", "m_BuyText", "m_FreeTimesText" and
+// "m_FreeTimes" (what holds the count, hidden with it; the label itself when not given).
 class UIShopFreeChest : public engine::Component {
 public:
     void Configure(const engine::Json& fields);
@@ -42,10 +43,12 @@ private:
     engine::GameObject* m_BuyIcon = nullptr;
     engine::GameObject* m_BuyText = nullptr;
     engine::GameObject* m_FreeTimesText = nullptr;
+    engine::GameObject* m_FreeTimes = nullptr;
     std::string m_BuyBtnPath;
     std::string m_BuyIconPath;
     std::string m_BuyTextPath;
     std::string m_FreeTimesTextPath;
+    std::string m_FreeTimesPath;
     bool m_Subscribed = false;
     // Whether this item follows the running countdown timer already (its callbacks add up).
     bool m_AttachedTimer = false;

@@ -110,7 +110,7 @@ def free_chest(pos):
                ])
     component = {"type": "UIShopFreeChest", "m_ChestType": chest, "m_KeyType": key_prop, "m_KeyCount": keys,
                  "m_BuyBtn": "BuyBtn", "m_BuyIcon": "BuyBtn/BuyIcon", "m_BuyText": "BuyBtn/BuyText",
-                 "m_FreeTimesText": "BuyBtn/FreeTimes/FreeTimesText"}
+                 "m_FreeTimesText": "BuyBtn/FreeTimes/FreeTimesText", "m_FreeTimes": "BuyBtn/FreeTimes"}
     return chest_card("FreeChest", pos, chest, key, english, component, buy)
 
 
