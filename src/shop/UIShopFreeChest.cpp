@@ -15,15 +15,11 @@
 #include "shop/ShopReveal.h"
 #include "shop/ShopText.h"
 
+#include <cmath>
+
 using GameDefine::GameProp;
 
 namespace {
-
-void ShowFontSize(engine::GameObject* label, int size) {
-    if (auto* text = label != nullptr ? label->GetComponent<engine::ui::Text>() : nullptr) {
-        text->SetFontSize(size);
-    }
-}
 
 void RecordAnalytics(std::string_view key) {
     GlobalData::Instance().AdjustSave.RepeatData(key);
@@ -45,6 +41,7 @@ void UIShopFreeChest::Configure(const engine::Json& fields) {
     f::Read(fields, "m_BuyText", m_BuyTextPath);
     f::Read(fields, "m_FreeTimesText", m_FreeTimesTextPath);
     f::Read(fields, "m_FreeTimes", m_FreeTimesPath);
+    f::Read(fields, "m_FontScale", m_FontScale);
 }
 
 void UIShopFreeChest::Awake() {
@@ -87,7 +84,7 @@ void UIShopFreeChest::ShowState() {
     switch (m_BuyType) {
     case BuyType::Free:
         shoptext::SetShown(m_BuyIcon, false);
-        ShowFontSize(m_BuyText, 20);
+        SetBuyTextSize(20);
         shoptext::Show(m_BuyText, GlobalData::GetLanguage("Free", LanguageType::Upper));
         shoptext::Show(m_FreeTimesText,
                        std::to_string(GameDefine::ShopFreeMax - save.GetShopFreeChestTimes()));
@@ -95,7 +92,7 @@ void UIShopFreeChest::ShowState() {
     case BuyType::Key:
         shoptext::SetShown(m_BuyIcon, true);
         shoptext::ShowIcon(m_BuyIcon, std::to_string(ToInt(m_KeyType)));
-        ShowFontSize(m_BuyText, 30);
+        SetBuyTextSize(30);
         shoptext::Show(m_BuyText, std::to_string(m_KeyCount));
         return;
     case BuyType::Video:
@@ -105,13 +102,13 @@ void UIShopFreeChest::ShowState() {
     if (save.GetShopFreeChestTime() == 0 || wait <= 0) {
         shoptext::SetShown(m_BuyIcon, true);
         shoptext::ShowIcon(m_BuyIcon, "icon_ads");
-        ShowFontSize(m_BuyText, 20);
+        SetBuyTextSize(20);
         shoptext::Show(m_BuyText, GlobalData::GetLanguage("Open", LanguageType::Upper));
         RecordAnalytics(AdjustKey::free_plane_video_ad_imp);
         return;
     }
     shoptext::SetShown(m_BuyIcon, false);
-    ShowFontSize(m_BuyText, 24);
+    SetBuyTextSize(24);
     ShowCountdown(static_cast<float>(wait));
     TimeManager* timers = TimeManager::Instance();
     if (timers == nullptr) {
@@ -131,6 +128,12 @@ void UIShopFreeChest::ShowState() {
                           }));
     }
     timers->UpdateTimer(GameDefine::ShopFreeChestTimer);
+}
+
+void UIShopFreeChest::SetBuyTextSize(int size) {
+    if (auto* text = m_BuyText != nullptr ? m_BuyText->GetComponent<engine::ui::Text>() : nullptr) {
+        text->SetFontSize(static_cast<int>(std::lround(static_cast<float>(size) * m_FontScale)));
+    }
 }
 
 void UIShopFreeChest::ShowCountdown(float seconds) {

@@ -15,7 +15,8 @@ class GameObject;
 // video chest (an ad ticket stands in for the video) with its countdown. Also answers the reveal
 // panel's quick buttons for its chest type and key. Prefab fields: "m_ChestType", "m_KeyType",
 // "m_KeyCount", and the object paths "m_BuyBtn", "m_BuyIcon", "m_BuyText", "m_FreeTimesText" and
-// "m_FreeTimes" (what holds the count, hidden with it; the label itself when not given).
+// "m_FreeTimes" (what holds the count, hidden with it; the label itself when not given), and
+// "m_FontScale" (the button text's sizes, 20 to 30, are multiplied by it to suit the asset).
 class UIShopFreeChest : public engine::Component {
 public:
     void Configure(const engine::Json& fields);
@@ -30,6 +31,7 @@ public:
 private:
     void ShowState();
     void ShowCountdown(float seconds);
+    void SetBuyTextSize(int size);
     void OpenByVideo(bool recordClick);
     void Reveal(const ChestOpening& opening);
     void OnShopChestQuickVideo(const std::any& arg);
@@ -39,6 +41,7 @@ private:
     GameDefine::ShopChest m_ChestType = GameDefine::ShopChest::BasicsChest;
     GameDefine::GameProp m_KeyType = GameDefine::GameProp::WhiteKey;
     std::int32_t m_KeyCount = 1;
+    float m_FontScale = 1.0f;
     BuyType m_BuyType = BuyType::Free;
     engine::GameObject* m_BuyIcon = nullptr;
     engine::GameObject* m_BuyText = nullptr;

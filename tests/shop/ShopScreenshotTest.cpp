@@ -1,6 +1,6 @@
 #include "boosts/PanelScreenshot.h"
 #include "core/EventManager.h"
-#include "shop/UIShopPanel.h"
+#include "data/ToolHelper.h"
 #include "ui/UIPanelAttrs.h"
 
 #include <memory>
@@ -33,6 +33,11 @@ TEST_F(ShopScreenshot, EveryShopSectionFitsInEnglishAndJapanese) {
         SCOPED_TRACE(suffix);
         GlobalData::Instance().ReadTextTables(language);
         EventManager::Send(GameDefine::UpdateLanguageEvent);
+        if (language == 22) {
+            // The video chest's countdown instead of the free chests, to see it drawn too.
+            Save().SetFreeChestTimes(GameDefine::ShopFreeMax);
+            Save().SetShopFreeChestTime(ToolHelper::GetTimeDifference(1800));
+        }
         for (const int tab : {0, 1, 2, 3, 4, 5}) {
             // The top bar slides in after the body, a little later than the other panels settle.
             Shoot(

@@ -97,20 +97,19 @@ def chest_card(name, pos, chest, key, english, component, button):
 def free_chest(pos):
     chest, key, english, key_prop, keys = FREE_CHEST
     w, h = 270, 110
-    # The free and video texts are drawn at their small authored sizes and scaled up as a whole.
     buy = node("BuyBtn", rect((w, h), (0, -160)), image("#2E9E4B", h / 2, raycast=True),
                {"type": "UIButton", "transitionMode": "ScaleTint"}, children=[
                    node("Face", rect((w, h - 10), (0, 5)), image("#46C867", h / 2 - 5)),
                    node("BuyIcon", rect((70, 70), (-w / 2 + 55, 5)), image(atlas=COMMON_ATLAS, sprite=str(key_prop),
                                                                            aspect=True)),
-                   {**node("BuyText", rect(((w - 40) / 2, (h - 20) / 2), (15, 5)), text("", 20, WHITE)),
-                    "scale": [2, 2, 1]},
+                   node("BuyText", rect((w - 40, h - 20), (10, 5)), text("", 40, WHITE)),
                    node("FreeTimes", rect((64, 64), (w / 2 - 10, h / 2 - 10)), image("#E5484D", 32), children=[
                        value("FreeTimesText", stretch(), 36, WHITE)]),
                ])
     component = {"type": "UIShopFreeChest", "m_ChestType": chest, "m_KeyType": key_prop, "m_KeyCount": keys,
                  "m_BuyBtn": "BuyBtn", "m_BuyIcon": "BuyBtn/BuyIcon", "m_BuyText": "BuyBtn/BuyText",
-                 "m_FreeTimesText": "BuyBtn/FreeTimes/FreeTimesText", "m_FreeTimes": "BuyBtn/FreeTimes"}
+                 "m_FreeTimesText": "BuyBtn/FreeTimes/FreeTimesText", "m_FreeTimes": "BuyBtn/FreeTimes",
+                 "m_FontScale": 1.8}
     return chest_card("FreeChest", pos, chest, key, english, component, buy)
 
 
@@ -282,7 +281,7 @@ BAR_H, TAB_H = 150, 120
 
 def tab_label(key, english, width):
     """A tab's name, on two lines when it is long."""
-    out = label(key, english, rect((width - 10, TAB_H - 30)), 30, INK, fit_min=18)
+    out = label(key, english, rect((width - 14, TAB_H - 30)), 24, INK, fit_min=16)
     out["components"][1]["wrap"] = True
     return out
 
