@@ -4,11 +4,10 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "engine/ConfiguredObjects.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/JsonFields.h"
-#include "platform/Platform.h"
 #include "shop/ShopEventArg.h"
+#include "shop/ShopPurchase.h"
 #include "shop/ShopText.h"
 
 using GameDefine::GameProp;
@@ -93,15 +92,7 @@ void UIShopBuildingItem::OnClickedBuyBtn() {
         RefreshBuyBtn();
         return;
     }
-    // Granted even when the shop has closed before the store answers: the player has paid.
-    Platform::Pay(m_PurchaseId, [building = m_Building](const std::string&) {
-        const ActionCheck paid = building.Apply();
-        if (!paid.Ok()) {
-            engine::LogWarning("a paid building was not granted: " + paid.Reason);
-            return;
-        }
-        AudioManager::PlaySound("get_pack");
-    });
+    PayForGoods(m_PurchaseId, "building", [building = m_Building] { return building.Apply(); });
 }
 
 void UIShopBuildingItem::RefreshBuyBtn() {

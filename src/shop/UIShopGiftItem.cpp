@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
-#include "platform/Platform.h"
+#include "shop/ShopPurchase.h"
 #include "shop/ShopText.h"
 
 namespace {
@@ -68,19 +68,13 @@ void UIShopGiftItem::OnClickedBuyBtn() {
         return;
     }
     AudioManager::PlaySound("click_button");
-    // The goods are granted even when the panel has closed before the store answers: the player
-    // has paid.
-    Platform::Pay(m_PurchaseId, [gift = m_Gift, life = Life(), this](const std::string&) {
-        const ActionCheck check = gift.Apply();
-        if (!check.Ok()) {
-            engine::LogWarning("a paid gift was not granted: " + check.Reason);
-            return;
-        }
-        AudioManager::PlaySound("get_pack");
-        if (life.IsAlive()) {
-            RefreshBuyBtn();
-        }
-    });
+    PayForGoods(
+        m_PurchaseId, "gift", [gift = m_Gift] { return gift.Apply(); },
+        [life = Life(), this] {
+            if (life.IsAlive()) {
+                RefreshBuyBtn();
+            }
+        });
 }
 
 void UIShopGiftItem::RefreshBuyBtn() {

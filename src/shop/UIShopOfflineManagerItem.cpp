@@ -4,11 +4,10 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "engine/ConfiguredObjects.h"
-#include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/JsonFields.h"
-#include "platform/Platform.h"
 #include "shop/ShopEventArg.h"
+#include "shop/ShopPurchase.h"
 #include "shop/ShopText.h"
 
 using GameDefine::GameProp;
@@ -68,15 +67,7 @@ void UIShopOfflineManagerItem::OnClickedBuyBtn() {
         return;
     }
     AudioManager::PlaySound("click_button");
-    // Granted even when the shop has closed before the store answers: the player has paid.
-    Platform::Pay(m_PurchaseId, [manager = m_Manager](const std::string&) {
-        const ActionCheck paid = manager.Apply();
-        if (!paid.Ok()) {
-            engine::LogWarning("a paid offline manager was not granted: " + paid.Reason);
-            return;
-        }
-        AudioManager::PlaySound("get_pack");
-    });
+    PayForGoods(m_PurchaseId, "offline manager", [manager = m_Manager] { return manager.Apply(); });
 }
 
 void UIShopOfflineManagerItem::RefreshBuyBtn() {
