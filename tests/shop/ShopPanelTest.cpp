@@ -156,23 +156,26 @@ TEST_F(ShopPanel, APlaneBoxAskingThreeKeysOfTwoHeldShowsAndChargesTheCurrency) {
         box = &*std::find_if(children.begin(), children.end(),
                              [&](const engine::Json& c) { return c["name"] == name; });
     }
+    int gems = 0;
     for (engine::Json& component : (*box)["components"]) {
         if (component["type"] == "UIShopPlaneBoxItem") {
             component["m_KeyCount"] = 3;
+            gems = component["m_GoldCount"].get<int>();
         }
     }
+    ASSERT_GT(gems, 0);
     const auto prefab = engine::Prefab::FromJson(*box, "three-key chest");
     ASSERT_TRUE(prefab.has_value());
     engine::GameObject* item = engine::Prefab::Instantiate(*prefab, Canvas);
     SetAmount(GameProp::PurpleKey, 2);
-    SetAmount(GameProp::GemstoneProp, 100);
+    SetAmount(GameProp::GemstoneProp, gems + gems / 2);
     Step(0.1);
-    EXPECT_EQ(Shown(item, "BuyBtn/PriceText"), "60");
+    EXPECT_EQ(Shown(item, "BuyBtn/PriceText"), std::to_string(gems));
     const std::int32_t fleet = FleetSize();
     Tap(item, "BuyBtn");
     EXPECT_EQ(FleetSize(), fleet + 1);
     EXPECT_EQ(Amount(GameProp::PurpleKey), Decimal(2));
-    EXPECT_EQ(Amount(GameProp::GemstoneProp), Decimal(40));
+    EXPECT_EQ(Amount(GameProp::GemstoneProp), Decimal(gems / 2));
     // Short of both, it asks for gems in the shortage dialog and opens nothing.
     Tap(item, "BuyBtn");
     EXPECT_EQ(FleetSize(), fleet + 1);

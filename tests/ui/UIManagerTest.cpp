@@ -259,10 +259,9 @@ TEST_F(PanelManagerTest, ClosingWhatIsNotOpenDoesNothing) {
 TEST_F(PanelManagerTest, APanelWithoutAnAssetLogsAndHidesNothing) {
     ProbePanel* stacked = Probe(Manager().ShowPanelStack(Record()));
     testsupport::LogCapture log;
-    auto missing = std::make_shared<UIShopAttr>(0);
-    EXPECT_EQ(Manager().ShowPanel(missing), nullptr);
+    EXPECT_EQ(Manager().ShowPanel(Record("UIPrefabs/UINowhere/UINowherePanel")), nullptr);
     EXPECT_EQ(Manager().ShowPanelStack(std::make_shared<UILoanAttr>(nullptr)), nullptr);
-    EXPECT_TRUE(log.Contains("UIPrefabs/UIShop/UIShopPanel"));
+    EXPECT_TRUE(log.Contains("UIPrefabs/UINowhere/UINowherePanel"));
     EXPECT_TRUE(log.Contains("UIPrefabs/UILoan/UILoanPanel"));
     EXPECT_TRUE(stacked->Owner()->ActiveSelf()) << "nothing opened over it";
     EXPECT_EQ(Manager().PanelManager().Count(), 1u);

@@ -23,10 +23,12 @@ GOLD, GEMS, ADS_TICKET, OFFLINE_TIME, ADD_PROFIT = 10000, 10001, 10009, 10010, 1
 WHITE_KEY, PURPLE_KEY, GOLD_KEY = 10014, 10015, 10016
 
 # Chests: (chest type, name key, English, key prop, keys per opening, gems when the keys are short).
-# The basic chest is the free one: five a day, then a white key, then one video an hour.
+# The basic chest is the free one: five a day, then a white key, then one video an hour. The senior
+# chest's gems are what the first tasks give within the first half hour of play (10 at the start, then
+# 5, 5 and 10), so a player opens a chest with earned gems well inside the first hour.
 FREE_CHEST = (0, "UI_BasicChest", "Basic chest", WHITE_KEY, 1)
-PLANE_BOXES = ((1, "UI_SeniorChest", "Senior chest", PURPLE_KEY, 1, 60),
-               (2, "UI_BoutiqueChest", "Boutique chest", GOLD_KEY, 1, 200))
+PLANE_BOXES = ((1, "UI_SeniorChest", "Senior chest", PURPLE_KEY, 1, 30),
+               (2, "UI_BoutiqueChest", "Boutique chest", GOLD_KEY, 1, 120))
 # Gold for gems: (index of the "ShopGold_" name, seconds of hourly income, gems).
 GOLD_ITEMS = ((0, 1800, 20), (1, 7200, 70), (2, 28800, 250))
 # Gems and ad tickets for money: (prop, count, dollars, product id, English store name).
