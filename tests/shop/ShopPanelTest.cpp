@@ -234,4 +234,20 @@ TEST_F(ShopPanel, GoldForGemsAndALandmarkForGemsArePaidFromThePanel) {
     EXPECT_EQ(Shown(shop, std::string(Content) + "Buildings/BulidProfit/Value"), "10%");
 }
 
+TEST_F(ShopPanel, AnOfflineManagerFromTheStoreRaisesTheLimitShownAndIsBoughtOnce) {
+    SetAmount(GameProp::OfflineTimeProp, 1);
+    Save().SetOfflineTimeBuy(1, false);
+    engine::GameObject* shop = OpenShop(4);
+    ASSERT_NE(shop, nullptr);
+    const std::string manager = std::string(Content) + "Managers/Manager1/BuyBtn";
+    EXPECT_EQ(Shown(shop, std::string(Content) + "Managers/OfflineTime/Value"), "1h");
+    Tap(shop, manager);
+    Step(0.5);
+    EXPECT_EQ(Native->Purchases, std::vector<std::string>{"skyhub.manager.1"});
+    EXPECT_TRUE(Save().GetOfflineTimeBuy(1));
+    EXPECT_EQ(Amount(GameProp::OfflineTimeProp), Decimal(3));
+    EXPECT_EQ(Shown(shop, std::string(Content) + "Managers/OfflineTime/Value"), "3h");
+    EXPECT_FALSE(shop->FindChild(manager)->ActiveSelf());
+}
+
 } // namespace
