@@ -2,19 +2,11 @@
 
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "ui/UI3DPlaneData.h"
 
 #include <any>
 #include <cstdint>
 #include <string>
-
-// Argument of "UIShow3DPlane".
-struct UI3DPlaneData {
-    std::int32_t PlaneId = 0;
-    // DetailsPanel: the turntable behind the plane details; ShopPanel: the shop's reveal.
-    std::int32_t ShopPanel = 0;
-    static constexpr std::int32_t DetailsPanel = 0;
-    static constexpr std::int32_t ShopReveal = 1;
-};
 
 // The 3D plane shown behind the plane panels: a slow turntable for the details panel, and for the
 // shop's reveal a fast spin-in with a pop and a glowing effect.
