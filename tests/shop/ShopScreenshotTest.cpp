@@ -25,4 +25,17 @@ TEST_F(ShopScreenshot, TheGiftAndPlanePackagePanelsFitInEnglishAndJapanese) {
     }
 }
 
+TEST_F(ShopScreenshot, ThePlaneRevealFitsInEnglishAndJapanese) {
+    for (const auto& [language, suffix] : {std::pair{10, "en"}, std::pair{22, "ja"}}) {
+        SCOPED_TRACE(suffix);
+        GlobalData::Instance().ReadTextTables(language);
+        EventManager::Send(GameDefine::UpdateLanguageEvent);
+        // After a white-key chest with keys left: the quick key is offered.
+        SetAmount(GameDefine::GameProp::WhiteKey, 2);
+        GlobalData::Instance().ShopChestValue = ToInt(GameDefine::ShopChest::BasicsChest);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UIShopShowPlaneAttr>(301)); },
+              std::string("plane_reveal_") + suffix);
+    }
+}
+
 } // namespace

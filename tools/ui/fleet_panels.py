@@ -452,8 +452,9 @@ def plane_list_panel():
 def plane_icon_item():
     return node("UIPlaneIconItem", rect((300, 220)), {"type": "UIPlaneIconItem", "barImg": "Bar", "iconImg": "Icon",
                                                       "gradeImg": "Grade"},
-                children=[node("Bar", rect((300, 220)), image()), node("Icon", rect((260, 150)), image()),
-                          node("Grade", rect((60, 60), (-30, -30), (1, 1)), image())])
+                # Bar, icon and grade frame share one size (they take their sprites' native size).
+                children=[node("Bar", rect((256, 128)), image()), node("Icon", rect((256, 128)), image()),
+                          node("Grade", rect((256, 128)), image(sliced=True))])
 
 
 def small_button(name, r, key, english, back="#2C7FC4", face=BLUE, size=36):
