@@ -114,11 +114,19 @@ def sheet(name, component, height, title_key, english, children):
     return node(name, stretch(), image("#0B1B2E80", raycast=True), component, children=[parent])
 
 
+PLANE_VIEW_CAMERA = "GameScene/UI3DModule/ViewCamera"
+
+
+def plane_view():
+    """The picture of the camera filming the 3D plane (the scene's UI3DModule), kept 2:1."""
+    return node("PlaneView", stretch(), image(aspect=True), {"type": "CameraView", "camera": PLANE_VIEW_CAMERA})
+
+
 def dialog(name, component, size, title_key, english, children, window=None):
     """A centred card that pops in (the stacked dialogs). A window (x, y, w, h) is a pane of sky
     over which a 3D model shows."""
     w, h = size
-    pane = [node("Window", rect(window[2:], window[:2]), image("#BFE3F7", 40))] if window else []
+    pane = [node("Window", rect(window[2:], window[:2]), image("#BFE3F7", 40), children=[plane_view()])] if window else []
     body = node("Parent", rect(size), children=[
         node("Shadow", rect(size, (0, -18)), image("#06203A59", 60)),
         node("Card", rect(size), image(CARD, 60, raycast=True)),

@@ -8,7 +8,7 @@ key or video button for the next chest and the OK button.
 """
 
 from fleet_panels import (COMMON_ATLAS, MUTED, UI_ATLAS, button, green_button, image, label, node, plane_icon_item,
-                          plane_name, rect, stretch, value, write)
+                          plane_name, plane_view, rect, stretch, value, write)
 
 SIZE = (940, 1440)
 
@@ -25,7 +25,7 @@ def reveal_panel():
     w, h = SIZE
     top = h / 2
     window = node("Window", rect((w - 80, 600), (0, top - 340)), image("#BFE3F7", 40), children=[
-        node("Rays", rect((700, 700)), image("#FFFFFFB0", atlas=UI_ATLAS, sprite="rays", aspect=True))])
+        node("Rays", rect((700, 700)), image("#FFFFFFB0", atlas=UI_ATLAS, sprite="rays", aspect=True)), plane_view()])
     name = node("NameBox", rect((780, 100), (0, top - 720)), image("#34405A", 50),
                 children=[plane_name("Name", rect((740, 90)), 64)])
     card = plane_icon_item()
