@@ -21,25 +21,6 @@ float HalfHeight(engine::GameObject& panel) {
 
 } // namespace
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(engine::ui::Text* text, std::string value) {
-    if (text != nullptr) {
-        text->SetText(std::move(value));
-    }
-}
-
-void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color) {
-    if (text != nullptr) {
-        text->SetText(std::move(value));
-        text->SetColor(color);
-    }
-}
-
 std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
     std::vector<std::string> paths;
     if (auto found = fields.find(key); found != fields.end() && found->is_array()) {

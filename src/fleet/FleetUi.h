@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/LifeToken.h"
 #include "engine/ui/Color.h"
+#include "ui/WidgetShow.h"
 
 #include <array>
 #include <cstdint>
@@ -44,10 +45,8 @@ inline constexpr std::array<std::string_view, 3> PlaneEvents{
     GameDefine::PlaneStarChangeEvent, GameDefine::PlaneLineChangeEvent, GameDefine::PlaneMasteryChangeEvent};
 inline constexpr float PopSeconds = 0.5f;
 
-void SetShown(engine::GameObject* object, bool shown);
-// The text in the colour its resource gives it, or in a colour of its own.
-void SetText(engine::ui::Text* text, std::string value);
-void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color);
+using widgetshow::SetShown;
+using widgetshow::SetText;
 // A list of child paths written in a prefab; absent or of the wrong kind, none.
 std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key);
 void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life);

@@ -20,11 +20,14 @@
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 #include "ui/UIPlaneIconItem.h"
+#include "ui/WidgetShow.h"
 
 #include <memory>
 
 using corvel::ui::manager::UIManager;
 using GameDefine::GameProp;
+using widgetshow::SetShown;
+using widgetshow::SetText;
 
 namespace {
 
@@ -38,18 +41,6 @@ std::string_view GradeSound(std::int32_t grade) {
         return "epic_fly";
     default:
         return "normal_fly";
-    }
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(engine::ui::Text* text, std::string value) {
-    if (text != nullptr) {
-        text->SetText(std::move(value));
     }
 }
 

@@ -33,6 +33,17 @@ FrameLighting SceneLighting() {
             defaults.ShadowStrength};
 }
 
+// Depth-tested, opaque, back faces culled. The camera's view mirrors handedness (see
+// Camera::ViewMatrix): outward faces turn clockwise.
+void SetLitState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+}
+
 } // namespace
 
 struct Renderer::GpuState {
@@ -110,13 +121,7 @@ void Renderer::Draw() {
         return;
     }
 
-    // The camera's view mirrors handedness (see Camera::ViewMatrix): outward faces turn clockwise.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
+    SetLitState();
     const PassStats lit = m_Gpu->Lit.Draw(*camera, size, SceneLighting());
 
     const glm::quat rotation = camera->Owner()->Rotation();
@@ -153,12 +158,7 @@ void Renderer::DrawCameraTargets() {
         glDepthMask(GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW);
-        glDisable(GL_BLEND);
+        SetLitState();
         m_Gpu->Lit.Draw(*camera, texture->Size(), lighting, framebuffer);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
