@@ -14,6 +14,13 @@ namespace engine {
 Texture::Texture(glm::ivec2 size, Format format, std::vector<std::uint8_t> pixels, std::string name)
     : m_Size(size), m_Format(format), m_Pixels(std::move(pixels)), m_Name(std::move(name)) {}
 
+std::shared_ptr<Texture> Texture::RenderTarget(glm::ivec2 size, std::string name) {
+    auto texture =
+        std::make_shared<Texture>(size, Format::Rgba8, std::vector<std::uint8_t>(), std::move(name));
+    texture->m_DrawnAtRunTime = true;
+    return texture;
+}
+
 namespace {
 // The id of the current GL context, 0 when no window is open.
 std::uint64_t CurrentContext() {
@@ -118,12 +125,12 @@ std::uint32_t Texture::GlTexture() const {
 
 glm::vec2 Sprite::UvTopLeft() const {
     glm::vec2 textureSize = SourceTexture ? glm::vec2(SourceTexture->Size()) : glm::vec2(1.0f);
-    return glm::vec2(Position) / textureSize;
+    return glm::vec2(Position.x, BottomUp ? Position.y + Size.y : Position.y) / textureSize;
 }
 
 glm::vec2 Sprite::UvBottomRight() const {
     glm::vec2 textureSize = SourceTexture ? glm::vec2(SourceTexture->Size()) : glm::vec2(1.0f);
-    return glm::vec2(Position + Size) / textureSize;
+    return glm::vec2(Position.x + Size.x, BottomUp ? Position.y : Position.y + Size.y) / textureSize;
 }
 
 std::shared_ptr<const Sprite> Sprite::Load(std::string_view path) {

@@ -24,6 +24,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    // An RGBA texture without pixels of its own, drawn into by the GPU (a camera's picture).
+    static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size, std::string name);
     // A PNG (or any image SDL_image reads) as RGBA; null, with a log line, when unreadable.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
@@ -70,6 +72,8 @@ struct Sprite {
     glm::ivec2 Size{0};
     // Nine-slice borders in pixels: left, bottom, right, top (0 = not sliced).
     glm::vec4 Border{0.0f};
+    // Rows stored bottom row first, as a camera draws them into a texture.
+    bool BottomUp = false;
 
     bool HasBorder() const { return Border != glm::vec4(0.0f); }
     // Texture coordinates of the sprite's top-left and bottom-right corners.

@@ -12,7 +12,6 @@
 #include "fleet/UIPlaneAttrPanel.h"
 #include "fleet/UIPlaneFigures.h"
 #include "fleet/UIPlaneFlyGoldTips.h"
-#include "fleet/UIPlaneIconItem.h"
 #include "fleet/UIPlaneLinesItem.h"
 #include "fleet/UIPlaneLinesPanel.h"
 #include "fleet/UIPlaneListItem.h"
@@ -43,7 +42,6 @@ void RegisterFleetComponents() {
     ComponentRegistry::Register<UIPlaneListItem>("UIPlaneListItem");
     ComponentRegistry::Register<UIPlaneListPanel>("UIPlaneListPanel");
     ComponentRegistry::Register<UIPlaneAttrPanel>("UIPlaneAttrPanel");
-    ComponentRegistry::Register<UIPlaneIconItem>("UIPlaneIconItem");
     ComponentRegistry::Register<UIModifyPerkItem>("UIModifyPerkItem");
     ComponentRegistry::Register<UIModifyPerkPanel>("UIModifyPerkPanel");
 }

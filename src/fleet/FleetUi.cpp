@@ -1,8 +1,5 @@
 #include "fleet/FleetUi.h"
 
-#include "core/GlobalData.h"
-#include "data/DataFilePath.h"
-#include "data/ToolHelper.h"
 #include "data/ZstringHelper.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -11,44 +8,18 @@
 #include "engine/ui/Text.h"
 #include "ui/UIBasePanel.h"
 #include "ui/UIManager.h"
-#include "ui/UITextGradient.h"
 
-#include <array>
 #include <cstdio>
 
 namespace fleetui {
 
 namespace {
 
-// The bottom colour of a plane's name by grade: green, blue, purple.
-constexpr std::array<engine::ui::Color, 3> GradeColors{engine::ui::Color{0.7f, 0.95f, 0.14f, 1.0f},
-                                                       engine::ui::Color{0.0f, 1.0f, 1.0f, 1.0f},
-                                                       engine::ui::Color{1.0f, 0.5f, 0.0f, 1.0f}};
-
 float HalfHeight(engine::GameObject& panel) {
     return engine::ui::RectOf(panel).Size().y * 0.5f;
 }
 
 } // namespace
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(engine::ui::Text* text, std::string value) {
-    if (text != nullptr) {
-        text->SetText(std::move(value));
-    }
-}
-
-void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color) {
-    if (text != nullptr) {
-        text->SetText(std::move(value));
-        text->SetColor(color);
-    }
-}
 
 std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key) {
     std::vector<std::string> paths;
@@ -65,16 +36,6 @@ std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view 
 void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life) {
     if (button != nullptr) {
         button->OnClick().AddListener(std::move(onClick), life);
-    }
-}
-
-void SetPlaneSprite(engine::ui::Image* image, const std::string& name, bool nativeSize) {
-    if (image == nullptr) {
-        return;
-    }
-    image->SetSprite(ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Plane, name));
-    if (nativeSize && image->GetSprite() != nullptr) {
-        image->SetNativeSize();
     }
 }
 
@@ -98,23 +59,6 @@ std::string HourText(std::int32_t hour) {
 
 std::string Thousands(std::int64_t value) {
     return ZstringHelper::FormatMoney(value);
-}
-
-void ShowPlaneName(engine::ui::Text* text, std::int32_t planeId) {
-    if (text == nullptr) {
-        return;
-    }
-    const GlobalData& data = GlobalData::Instance();
-    const auto* plane = data.PlaneConfig.GetData(planeId);
-    text->SetText(plane != nullptr ? GlobalData::GetLanguage(plane->PlaneName) : std::to_string(planeId));
-    auto* gradient = text->Owner()->GetComponent<corvel::ui::UITextGradient>();
-    if (plane == nullptr || gradient == nullptr || plane->PlaneGrade < 0 ||
-        plane->PlaneGrade >= static_cast<std::int32_t>(GradeColors.size())) {
-        return;
-    }
-    const engine::ui::Color bottom = GradeColors[static_cast<std::size_t>(plane->PlaneGrade)];
-    gradient->SetRankAxis(corvel::ui::UITextGradient::RankAxis::Vertical);
-    gradient->SetGradientColor(corvel::ui::Gradient({{White, 0.0f}, {bottom, 1.0f}}, {}));
 }
 
 void SlideIn(engine::GameObject* frame, engine::GameObject& panel) {

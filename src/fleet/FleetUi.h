@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/LifeToken.h"
 #include "engine/ui/Color.h"
+#include "ui/WidgetShow.h"
 
 #include <array>
 #include <cstdint>
@@ -44,25 +45,17 @@ inline constexpr std::array<std::string_view, 3> PlaneEvents{
     GameDefine::PlaneStarChangeEvent, GameDefine::PlaneLineChangeEvent, GameDefine::PlaneMasteryChangeEvent};
 inline constexpr float PopSeconds = 0.5f;
 
-void SetShown(engine::GameObject* object, bool shown);
-// The text in the colour its resource gives it, or in a colour of its own.
-void SetText(engine::ui::Text* text, std::string value);
-void SetText(engine::ui::Text* text, std::string value, engine::ui::Color color);
+using widgetshow::SetShown;
+using widgetshow::SetText;
 // A list of child paths written in a prefab; absent or of the wrong kind, none.
 std::vector<std::string> ReadPaths(const engine::Json& fields, std::string_view key);
 void Listen(engine::ui::Button* button, std::function<void()> onClick, const engine::LifeToken& life);
-// A sprite of the plane atlas ("101", "Grade2_0", "3_1"); native size when asked. No sprite hides
-// nothing: the image shows empty.
-void SetPlaneSprite(engine::ui::Image* image, const std::string& name, bool nativeSize = false);
 // The star images under a parent: the first `stars` in colour, the rest grey.
 void ShowStars(engine::GameObject* parent, std::int32_t stars);
 // "05:00".
 std::string HourText(std::int32_t hour);
 // Thousands with commas: "1,234,567".
 std::string Thousands(std::int64_t value);
-// A plane's name: its language text, or its id when the table lacks it, drawn white at the top and
-// in the grade's colour at the bottom.
-void ShowPlaneName(engine::ui::Text* text, std::int32_t planeId);
 
 // The panel's frame slides up from half a screen below; the way out slides back and then calls
 // done (the panel closes itself there).

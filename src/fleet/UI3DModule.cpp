@@ -12,7 +12,7 @@ namespace {
 constexpr glm::vec3 FacingAngles{0.0f, 270.0f, 0.0f};
 
 std::string PlanePath(std::int32_t planeId) {
-    return "Prefabs/Plane/" + std::to_string(planeId);
+    return "Prefabs/Vehicles/Plane/" + std::to_string(planeId);
 }
 
 // An endless turn about the vertical axis, once per ten seconds.
@@ -28,6 +28,8 @@ void SpinForever(engine::GameObject* object) {
 void UI3DModule::Awake() {
     m_PlaneAttr = engine::ObjectAt(*Owner(), m_PlaneAttrPath, "UI3DModule");
     m_PlaneBox = engine::ObjectAt(*Owner(), m_PlaneBoxPath, "UI3DModule");
+    m_ViewCamera = engine::ObjectAt(*Owner(), m_ViewCameraPath, "UI3DModule");
+    ShowView(false);
     EventManager::Add(GameDefine::UIShow3DPlaneEvent, this, &UI3DModule::OnShow3DPlane);
     EventManager::Add(GameDefine::UIHide3DPlaneEvent, this, &UI3DModule::OnHide3DPlane);
 }
@@ -44,6 +46,7 @@ void UI3DModule::OnShow3DPlane(const std::any& arg) {
     }
     // A second show without a hide in between replaces the plane rather than stacking two.
     OnHide3DPlane({});
+    ShowView(true);
     if (data->ShopPanel == UI3DPlaneData::DetailsPanel) {
         ShowDetails(data->PlaneId);
     } else if (data->ShopPanel == UI3DPlaneData::ShopReveal) {
@@ -90,7 +93,15 @@ void UI3DModule::ShowReveal(std::int32_t planeId) {
     engine::Prefab::Instantiate("Effect/GetPlane", box->Parent());
 }
 
+void UI3DModule::ShowView(bool shown) {
+    // The camera draws only while a plane is shown: a second lit pass every frame is not free.
+    if (m_ViewCamera != nullptr) {
+        m_ViewCamera->SetActive(shown);
+    }
+}
+
 void UI3DModule::OnHide3DPlane(const std::any&) {
+    ShowView(false);
     if (m_PlaneObject != nullptr) {
         engine::GameObject::Destroy(m_PlaneObject);
         m_PlaneObject = nullptr;
@@ -104,4 +115,5 @@ void UI3DModule::OnHide3DPlane(const std::any&) {
 void UI3DModule::Configure(const engine::Json& json) {
     engine::ui::fields::Read(json, "planeAttr", m_PlaneAttrPath);
     engine::ui::fields::Read(json, "planeBox", m_PlaneBoxPath);
+    engine::ui::fields::Read(json, "viewCamera", m_ViewCameraPath);
 }

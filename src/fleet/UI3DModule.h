@@ -2,22 +2,15 @@
 
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "ui/UI3DPlaneData.h"
 
 #include <any>
 #include <cstdint>
 #include <string>
 
-// Argument of "UIShow3DPlane".
-struct UI3DPlaneData {
-    std::int32_t PlaneId = 0;
-    // DetailsPanel: the turntable behind the plane details; ShopPanel: the shop's reveal.
-    std::int32_t ShopPanel = 0;
-    static constexpr std::int32_t DetailsPanel = 0;
-    static constexpr std::int32_t ShopReveal = 1;
-};
-
-// The 3D plane shown behind the plane panels: a slow turntable for the details panel, and for the
-// shop's reveal a fast spin-in with a pop and a glowing effect.
+// The 3D plane shown in the plane panels: a slow turntable for the details panel, and for the
+// shop's reveal a fast spin-in with a pop and a glowing effect. It stands far from the airport,
+// filmed by a camera of its own whose picture the panels show (engine::ui::CameraView).
 class UI3DModule : public engine::Component {
 public:
     static constexpr float TurnSeconds = 10.0f;
@@ -29,16 +22,19 @@ public:
     void OnDestroy() override;
     void OnShow3DPlane(const std::any& arg);
     void OnHide3DPlane(const std::any& arg);
-    // Child paths "planeAttr" (the details turntable) and "planeBox" (the reveal turntable).
+    // Child paths "planeAttr" (the details turntable), "planeBox" (the reveal turntable) and
+    // "viewCamera" (the camera filming them, on only while a plane is shown).
     void Configure(const engine::Json& fields);
 
 private:
     void ShowDetails(std::int32_t planeId);
     void ShowReveal(std::int32_t planeId);
+    void ShowView(bool shown);
 
-    std::string m_PlaneAttrPath, m_PlaneBoxPath;
+    std::string m_PlaneAttrPath, m_PlaneBoxPath, m_ViewCameraPath;
     engine::GameObject* m_PlaneAttr = nullptr;
     engine::GameObject* m_PlaneBox = nullptr;
+    engine::GameObject* m_ViewCamera = nullptr;
     engine::GameObject* m_PlaneObject = nullptr;
     engine::GameObject* m_EffectObject = nullptr;
 };

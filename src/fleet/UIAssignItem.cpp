@@ -6,6 +6,7 @@
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
 #include "fleet/FleetUi.h"
+#include "ui/PlaneDisplay.h"
 
 void UIAssignItem::Awake() {
     UIBaseListViewItem::Awake();
@@ -22,7 +23,7 @@ void UIAssignItem::Init(std::int32_t line) {
     if (row == nullptr) {
         return;
     }
-    fleetui::SetPlaneSprite(m_MasteryImg, std::to_string(row->LineMastery) + "_1");
+    planedisplay::SetPlaneSprite(m_MasteryImg, std::to_string(row->LineMastery) + "_1");
     fleetui::SetText(m_NameText, row->LineName);
     fleetui::SetText(m_TicketText, std::to_string(row->LinesTicket));
 }

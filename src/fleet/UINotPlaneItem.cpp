@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "fleet/FleetUi.h"
+#include "ui/PlaneDisplay.h"
 
 void UINotPlaneItem::Awake() {
     UIBaseListViewItem::Awake();
@@ -19,8 +20,8 @@ void UINotPlaneItem::OnDisable() {
 void UINotPlaneItem::Init(std::int32_t planeId) {
     m_SelectPlaneId = planeId;
     Owner()->SetName("Plane" + std::to_string(planeId));
-    fleetui::SetPlaneSprite(m_IconImg, std::to_string(planeId));
-    fleetui::SetPlaneSprite(
+    planedisplay::SetPlaneSprite(m_IconImg, std::to_string(planeId));
+    planedisplay::SetPlaneSprite(
         m_GradeImg,
         "Grade" + std::to_string(GlobalData::Instance().PlaneConfig.GetPlaneGrade(planeId)) + "_0");
 }

@@ -12,6 +12,7 @@
 #include "fleet/PlaneFleet.h"
 #include "fleet/UI3DModule.h"
 #include "fleet/UIPlaneFigures.h"
+#include "ui/PlaneDisplay.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
@@ -97,7 +98,7 @@ void UIPlaneAttrPanel::Refresh() {
         return;
     }
     const RecordSaveData::PlaneData& plane = data.RecordSave.GetPlaneData(m_PlaneId);
-    fleetui::ShowPlaneName(m_NameText, m_PlaneId);
+    planedisplay::ShowPlaneName(m_NameText, m_PlaneId);
     fleetui::SetText(m_DescribeText, GlobalData::GetLanguage(row->PlaneDescribe));
     const PlaneFigures figures = PlaneFigures::Current(m_PlaneId, true);
     if (m_Figures != nullptr) {
@@ -109,7 +110,7 @@ void UIPlaneAttrPanel::Refresh() {
     } else {
         fleetui::SetText(m_ProfitText, GlobalData::GetLanguage("None"), fleetui::Grey);
     }
-    fleetui::SetPlaneSprite(m_PlaneMastery, std::to_string(plane.MasteryValue) + "_2");
+    planedisplay::SetPlaneSprite(m_PlaneMastery, std::to_string(plane.MasteryValue) + "_2");
     fleetui::SetText(m_PlaneMasteryName,
                      GlobalData::GetLanguage("Mastery_" + std::to_string(plane.MasteryValue)));
     fleetui::ShowStars(m_StarParent, plane.StarCount);
@@ -128,8 +129,8 @@ void UIPlaneAttrPanel::ShowStarUp() {
     if (m_UpgradeBtn != nullptr) {
         m_UpgradeBtn->SetInteractable(affordable);
     }
-    fleetui::SetPlaneSprite(m_PlaneIcon, std::to_string(m_PlaneId));
-    fleetui::SetPlaneSprite(m_PlaneGrade, "Grade" + std::to_string(plane.GradeValue) + "_0");
+    planedisplay::SetPlaneSprite(m_PlaneIcon, std::to_string(m_PlaneId));
+    planedisplay::SetPlaneSprite(m_PlaneGrade, "Grade" + std::to_string(plane.GradeValue) + "_0");
     fleetui::SetText(m_PlameCount,
                      std::to_string(PlaneFleet::SpareCopies(m_PlaneId)) + "/" + std::to_string(m_Count),
                      affordable ? fleetui::White : fleetui::Red);
@@ -144,7 +145,7 @@ void UIPlaneAttrPanel::ShowService() {
     if (line == nullptr) {
         return;
     }
-    fleetui::SetPlaneSprite(m_LineMastery, std::to_string(line->LineMastery) + "_1", true);
+    planedisplay::SetPlaneSprite(m_LineMastery, std::to_string(line->LineMastery) + "_1", true);
     fleetui::SetText(m_LineName, line->LineName);
     fleetui::SetText(m_LineTime, fleetui::HourText(plane.TimeValue));
 }

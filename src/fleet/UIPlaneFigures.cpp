@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "fleet/FleetUi.h"
 #include "fleet/PlaneFleet.h"
+#include "ui/PlaneDisplay.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void UIPlaneFigures::Show(const PlaneFigures& figures, const PlaneFigures* compa
     for (engine::ui::Image* image : m_PerkImages) {
         image->SetGray(figures.PerkBonus <= 0);
     }
-    fleetui::SetPlaneSprite(m_PlaneMastery, std::to_string(figures.Mastery) + "_1");
+    planedisplay::SetPlaneSprite(m_PlaneMastery, std::to_string(figures.Mastery) + "_1");
 }
 
 void UIPlaneFigures::Configure(const engine::Json& json) {

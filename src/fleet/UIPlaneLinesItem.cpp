@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "fleet/FleetUi.h"
 #include "fleet/PlaneFleet.h"
+#include "ui/PlaneDisplay.h"
 
 #include <vector>
 
@@ -27,9 +28,9 @@ void UIPlaneTimeItem::Awake() {
 void UIPlaneTimeItem::Init(std::int32_t planeId) {
     const std::string grade =
         "Grade" + std::to_string(GlobalData::Instance().PlaneConfig.GetPlaneGrade(planeId));
-    fleetui::SetPlaneSprite(m_IconImg, std::to_string(planeId));
-    fleetui::SetPlaneSprite(m_GradeImg0, grade + "_0");
-    fleetui::SetPlaneSprite(m_GradeImg1, grade + "_1");
+    planedisplay::SetPlaneSprite(m_IconImg, std::to_string(planeId));
+    planedisplay::SetPlaneSprite(m_GradeImg0, grade + "_0");
+    planedisplay::SetPlaneSprite(m_GradeImg1, grade + "_1");
 }
 
 void UIPlaneTimeItem::Configure(const engine::Json& json) {
@@ -97,9 +98,9 @@ void UIPlaneLinesItem::Refresh(std::int32_t line, bool covered, std::function<vo
         }
     }
     const std::string mastery = std::to_string(row->LineMastery);
-    fleetui::SetPlaneSprite(m_BgBar0, mastery + "_4");
-    fleetui::SetPlaneSprite(m_BgBar1, mastery + "_5");
-    fleetui::SetPlaneSprite(m_MasteryImg, mastery + "_1", true);
+    planedisplay::SetPlaneSprite(m_BgBar0, mastery + "_4");
+    planedisplay::SetPlaneSprite(m_BgBar1, mastery + "_5");
+    planedisplay::SetPlaneSprite(m_MasteryImg, mastery + "_1", true);
     fleetui::SetText(m_NameText, row->LineName);
     fleetui::SetText(m_TicketText, std::to_string(row->LinesTicket));
     ShowPlanes(line);

@@ -28,9 +28,10 @@ void ShowRefusal(const UnlockLineAction& action, const ActionCheck& check) {
     if (check.MissingProp == GameProp::AirportGrade) {
         UITipsPanel::ShowTips(ToInt(GameProp::AirportGrade), GlobalData::GetLanguage("Tips_Not_10013"));
     } else if (check.Refusal == ActionRefusal::Locked) {
-        // The airport's own level comes next: the dialog names the level to reach.
+        // The airport's own level comes next: the dialog names the level to reach. No prop is
+        // short, so the dialog shows no prop icon.
         UITipsPanel::ShowTips(
-            ToInt(GameProp::GemstoneProp),
+            ToInt(GameProp::NullProp),
             fleet::FormatText(GlobalData::GetLanguage("Tips_Not_0"), {std::to_string(action.Line)}));
     } else if (check.MissingProp == GameProp::GoldProp) {
         // The gold dialog offers the loan as well.

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "fleet/FleetUi.h"
 #include "fleet/PlaneFleet.h"
+#include "ui/PlaneDisplay.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ void UIPlaneListItem::Refresh() {
     }
     GlobalData& data = GlobalData::Instance();
     const RecordSaveData::PlaneData& plane = data.RecordSave.GetPlaneData(m_PlaneId);
-    fleetui::ShowPlaneName(m_NameText, m_PlaneId);
-    fleetui::SetPlaneSprite(m_IconImg, std::to_string(m_PlaneId));
-    fleetui::SetPlaneSprite(m_MasteryFlag, std::to_string(plane.MasteryValue) + "_1");
+    planedisplay::ShowPlaneName(m_NameText, m_PlaneId);
+    planedisplay::SetPlaneSprite(m_IconImg, std::to_string(m_PlaneId));
+    planedisplay::SetPlaneSprite(m_MasteryFlag, std::to_string(plane.MasteryValue) + "_1");
     if (m_MasteryFlag != nullptr) {
         m_MasteryFlag->SetGray(PlaneFleet::PerkBonus(plane.MasteryValue, plane.LineValue) < 2);
     }
-    fleetui::SetPlaneSprite(m_GradeImg, "Grade" + std::to_string(plane.GradeValue) + "_0");
+    planedisplay::SetPlaneSprite(m_GradeImg, "Grade" + std::to_string(plane.GradeValue) + "_0");
     fleetui::SetShown(m_UpgradeFlag, PlaneFleet::ShowStarUpFlag(m_PlaneId));
     fleetui::SetShown(m_OperateFlag, plane.LineValue != 0);
     fleetui::ShowStars(m_StarParent, plane.StarCount);

@@ -11,6 +11,7 @@
 #include "fleet/ClearSlotAction.h"
 #include "fleet/FleetText.h"
 #include "fleet/FleetUi.h"
+#include "ui/PlaneDisplay.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ void UITimeTablePlaneItem::Refresh() {
     fleetui::SetShown(m_Content, plane != 0);
     fleetui::SetShown(m_ClearBtn != nullptr ? m_ClearBtn->Owner() : nullptr, plane != 0);
     if (plane != 0) {
-        fleetui::SetPlaneSprite(m_IconImg, std::to_string(plane));
-        fleetui::SetPlaneSprite(m_GradeImg,
-                                "Grade" + std::to_string(data.PlaneConfig.GetPlaneGrade(plane)) + "_0");
+        planedisplay::SetPlaneSprite(m_IconImg, std::to_string(plane));
+        planedisplay::SetPlaneSprite(m_GradeImg,
+                                     "Grade" + std::to_string(data.PlaneConfig.GetPlaneGrade(plane)) + "_0");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "shop/UIShopPlaneBoxItem.h"
 #include "shop/UIShopPropForMoneyItem.h"
 #include "shop/UIShopPropStatus.h"
+#include "shop/UIShopShowPlanePanel.h"
 
 void RegisterShopComponents() {
     using engine::ComponentRegistry;
@@ -28,4 +29,5 @@ void RegisterShopComponents() {
     ComponentRegistry::Register<UIShopOfflineManagerItem>("UIShopOfflineManagerItem");
     ComponentRegistry::Register<UIShopBulidProfit>("UIShopBulidProfit");
     ComponentRegistry::Register<UIShopOfflineTime>("UIShopOfflineTime");
+    ComponentRegistry::Register<UIShopShowPlanePanel>("UIShopShowPlanePanel");
 }

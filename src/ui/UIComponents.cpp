@@ -11,6 +11,7 @@
 #include "ui/UIImage.h"
 #include "ui/UIListView.h"
 #include "ui/UILoadingPanel.h"
+#include "ui/UIPlaneIconItem.h"
 #include "ui/UIShortTipsPanel.h"
 #include "ui/UIText.h"
 #include "ui/UITextGradient.h"
@@ -35,6 +36,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<UIFlyPropList>("UIFlyPropList");
     ComponentRegistry::Register<UIShortTipsPanel>("UIShortTipsPanel");
     ComponentRegistry::Register<UILoadingPanel>("UILoadingPanel");
+    ComponentRegistry::Register<UIPlaneIconItem>("UIPlaneIconItem");
 }
 
 } // namespace corvel::ui

@@ -55,6 +55,13 @@ TEST_F(FleetPlayThrough, APlaneAssignedThroughItsDetailsFliesAtTheNextHourAndPay
     ASSERT_NE(Dialog("UIPlaneListPanel"), nullptr);
     PressDialog("UIPlaneListPanel/Parent/PlaneList/Viewport/Content/UIPlaneListItem0");
     ASSERT_NE(Dialog("UIPlaneAttrPanel"), nullptr);
+    // The shipped model of the plane turns in the panel's 3D view, filmed by its own camera.
+    engine::GameObject* turntable = engine::GameObject::Find("GameScene/UI3DModule/PlaneAttr");
+    engine::GameObject* viewCamera = engine::GameObject::Find("GameScene/UI3DModule/ViewCamera");
+    ASSERT_NE(turntable, nullptr);
+    ASSERT_NE(viewCamera, nullptr);
+    EXPECT_EQ(turntable->Children().size(), 1u);
+    EXPECT_TRUE(viewCamera->ActiveSelf());
     PressDialog("UIPlaneAttrPanel/Parent/Service/AssignBtn");
     ASSERT_NE(Dialog("UIAssignPanel"), nullptr);
 
@@ -73,6 +80,7 @@ TEST_F(FleetPlayThrough, APlaneAssignedThroughItsDetailsFliesAtTheNextHourAndPay
                   ->ActiveSelf(),
               true);
     PressDialog("UIPlaneAttrPanel/Parent/Header/CloseBtn");
+    EXPECT_FALSE(viewCamera->ActiveSelf()) << "the view's camera rests while no plane is shown";
     PressDialog("UIPlaneListPanel/Parent/Header/CloseBtn");
     EXPECT_EQ(Dialog("UIPlaneListPanel"), nullptr);
 

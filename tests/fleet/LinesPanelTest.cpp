@@ -71,12 +71,13 @@ TEST_F(LinesPanelTest, EachUnlockRefusalShowsItsTipAndChangesNothing) {
         std::int64_t Gold;
         std::string Tip;
         bool LoanOffered;
+        bool PropIconShown;
     };
     const std::string level = fleet::FormatText(GlobalData::GetLanguage("Tips_Not_0"), {"2"});
     const Case cases[] = {
-        {"the grade first", 79, 1, 0, GlobalData::GetLanguage("Tips_Not_10013"), false},
-        {"then the airport level", 80, 1, 10000, level, false},
-        {"then the gold, with the loan", 80, 2, 9999, GlobalData::GetLanguage("Tips_Not_10000"), true},
+        {"the grade first", 79, 1, 0, GlobalData::GetLanguage("Tips_Not_10013"), false, true},
+        {"then the airport level, which is no prop", 80, 1, 10000, level, false, false},
+        {"then the gold, with the loan", 80, 2, 9999, GlobalData::GetLanguage("Tips_Not_10000"), true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -93,6 +94,7 @@ TEST_F(LinesPanelTest, EachUnlockRefusalShowsItsTipAndChangesNothing) {
         engine::GameObject* loan = Dialog("UITipsPanel/Body/Buttons/FreeBtn");
         ASSERT_NE(loan, nullptr);
         EXPECT_EQ(loan->ActiveSelf(), c.LoanOffered);
+        EXPECT_EQ(Dialog("UITipsPanel/Body/IconBack/PropIcon")->ActiveSelf(), c.PropIconShown);
         EXPECT_FALSE(Save().GetLineLockState(2));
         EXPECT_EQ(Save().GetGamePropCount(GameProp::GoldProp), Decimal(c.Gold));
         corvel::ui::manager::UIManager::Instance()->PanelManager().CloseAllPanel();

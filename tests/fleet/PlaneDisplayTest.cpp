@@ -1,5 +1,7 @@
 #include "FleetTest.h"
 #include "engine/Prefab.h"
+#include "engine/Sprite.h"
+#include "engine/render/Camera.h"
 #include "fleet/FleetComponents.h"
 #include "fleet/PlaneModel.h"
 #include "fleet/UI3DModule.h"
@@ -18,14 +20,16 @@ class PlaneDisplay : public FleetTest {
 protected:
     PlaneDisplay() {
         RegisterFleetComponents();
-        Resources.Write("Prefabs/Plane/501.json", std::string(Model));
+        Resources.Write("Prefabs/Vehicles/Plane/501.json", std::string(Model));
         Resources.Write("Effect/1.json", std::string(Model));
         Resources.Write("Effect/GetPlane.json", std::string(Model));
         auto prefab = engine::Prefab::FromJson(engine::ParseJson(R"({
             "name": "UI3DModule",
-            "components": [{"type": "UI3DModule", "planeAttr": "Stage/PlaneAttr", "planeBox": "Reveal/PlaneBox"}],
+            "components": [{"type": "UI3DModule", "planeAttr": "Stage/PlaneAttr", "planeBox": "Reveal/PlaneBox",
+                            "viewCamera": "Camera"}],
             "children": [{"name": "Stage", "children": [{"name": "PlaneAttr"}]},
-                         {"name": "Reveal", "children": [{"name": "PlaneBox"}]}]
+                         {"name": "Reveal", "children": [{"name": "PlaneBox"}]},
+                         {"name": "Camera", "components": [{"type": "Camera", "targetSize": [64, 32]}]}]
         })")
                                                    .value(),
                                                "3D module");
@@ -52,7 +56,13 @@ protected:
 };
 
 TEST_F(PlaneDisplay, TheDetailsTurntableFacesSidewaysAndTurnsOnceInTenSeconds) {
+    engine::GameObject* camera = Stage->FindChild("Camera");
+    EXPECT_FALSE(camera->ActiveSelf()) << "nothing to film yet";
     Show(501, UI3DPlaneData::DetailsPanel);
+    EXPECT_TRUE(camera->ActiveSelf());
+    // It films into a picture for the panel, never the screen.
+    EXPECT_EQ(camera->GetComponent<engine::Camera>()->TargetTexture()->Size(), glm::ivec2(64, 32));
+    EXPECT_EQ(engine::Camera::Main(), nullptr);
     ASSERT_NE(Module->PlaneObject(), nullptr);
     EXPECT_EQ(Module->PlaneObject()->Parent(), PlaneAttr);
     m_Engine.Step(0.0);
@@ -66,6 +76,7 @@ TEST_F(PlaneDisplay, TheDetailsTurntableFacesSidewaysAndTurnsOnceInTenSeconds) {
     EventManager::Send(GameDefine::UIHide3DPlaneEvent);
     EXPECT_EQ(Module->PlaneObject(), nullptr);
     EXPECT_TRUE(PlaneAttr->Children().empty() || PlaneAttr->Children().front()->IsDestroyed());
+    EXPECT_FALSE(camera->ActiveSelf());
 }
 
 TEST_F(PlaneDisplay, TheShopRevealGrowsThePlaneAndLightsItsEffect) {

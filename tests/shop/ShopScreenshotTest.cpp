@@ -1,9 +1,13 @@
 #include "boosts/PanelScreenshot.h"
 #include "core/EventManager.h"
 #include "data/ToolHelper.h"
+#include "engine/Json.h"
+#include "engine/Prefab.h"
+#include "engine/render/Renderer.h"
 #include "ui/UIPanelAttrs.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -47,6 +51,47 @@ TEST_F(ShopScreenshot, EveryShopSectionFitsInEnglishAndJapanese) {
                 },
                 "shop_tab" + std::to_string(tab) + "_" + suffix);
         }
+    }
+}
+
+// The game scene's 3D plane view alone (its camera and turntables), under a root of the scene's name
+// so the panels find its camera where they look for it.
+engine::GameObject* ShippedPlaneView() {
+    const std::optional<engine::Json> scene = engine::LoadJsonResource("Scenes/GameScene", "scene");
+    if (!scene) {
+        return nullptr;
+    }
+    for (const engine::Json& child : scene->at("children")) {
+        if (child.value("name", "") == "UI3DModule") {
+            const engine::Json root = {{"name", "GameScene"}, {"children", engine::Json::array({child})}};
+            const std::optional<engine::Prefab> prefab = engine::Prefab::FromJson(root, "plane view");
+            return prefab ? engine::Prefab::Instantiate(*prefab) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(ShopScreenshot, ThePlaneRevealFitsInEnglishAndJapanese) {
+    ASSERT_NE(ShippedPlaneView(), nullptr);
+    // The 3D view's camera draws before the UI that shows its picture.
+    engine::render::Renderer sceneRenderer;
+    m_Engine.RemoveSystem(&Runtime.Renderer());
+    m_Engine.AddSystem(engine::FrameSystem::Phase::Render, &sceneRenderer);
+    m_Engine.AddSystem(engine::FrameSystem::Phase::Render, &Runtime.Renderer());
+    for (const auto& [language, suffix] : {std::pair{10, "en"}, std::pair{22, "ja"}}) {
+        SCOPED_TRACE(suffix);
+        GlobalData::Instance().ReadTextTables(language);
+        EventManager::Send(GameDefine::UpdateLanguageEvent);
+        // After a white-key chest with keys left: the quick key is offered.
+        SetAmount(GameDefine::GameProp::WhiteKey, 2);
+        GlobalData::Instance().ShopChestValue = ToInt(GameDefine::ShopChest::BasicsChest);
+        // Past the spin-in, so the plane shows whole.
+        Shoot(
+            [&] {
+                Manager().ShowPanel(std::make_shared<UIShopShowPlaneAttr>(301));
+                Step(3.0);
+            },
+            std::string("plane_reveal_") + suffix);
     }
 }
 

@@ -437,6 +437,22 @@ def camera_rig():
     ])
 
 
+# The plane panels' 3D view: turntables far below the airport, where the main camera never looks,
+# filmed by a camera that draws into a texture the panels show (2:1, a plane seen from the front).
+PLANE_VIEW_AT = (0, -1000, 0)
+
+
+def plane_view():
+    return A.node("UI3DModule", position=PLANE_VIEW_AT, components=[
+        {"type": "UI3DModule", "planeAttr": "PlaneAttr", "planeBox": "PlaneBox", "viewCamera": "ViewCamera"}],
+        children=[
+            A.node("PlaneAttr"),
+            A.node("PlaneBox"),
+            A.node("ViewCamera", position=(0, 11, -40), rotation=(12, 0, 0), components=[
+                {"type": "Camera", "orthographicSize": 10.5, "near": 1, "far": 100, "targetSize": [1024, 512]}]),
+        ])
+
+
 def build(writer, coach_model):
     ground, car_park = scenery(writer)
     shell = terminal_shell(writer)
@@ -450,6 +466,7 @@ def build(writer, coach_model):
         controllers(),
         service_points(),
         arrivals(coach_model),
+        plane_view(),
     ])
     writer.prefab("Scenes/GameScene", scene)
     return scene

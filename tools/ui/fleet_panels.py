@@ -114,11 +114,19 @@ def sheet(name, component, height, title_key, english, children):
     return node(name, stretch(), image("#0B1B2E80", raycast=True), component, children=[parent])
 
 
+PLANE_VIEW_CAMERA = "GameScene/UI3DModule/ViewCamera"
+
+
+def plane_view():
+    """The picture of the camera filming the 3D plane (the scene's UI3DModule), kept 2:1."""
+    return node("PlaneView", stretch(), image(aspect=True), {"type": "CameraView", "camera": PLANE_VIEW_CAMERA})
+
+
 def dialog(name, component, size, title_key, english, children, window=None):
     """A centred card that pops in (the stacked dialogs). A window (x, y, w, h) is a pane of sky
     over which a 3D model shows."""
     w, h = size
-    pane = [node("Window", rect(window[2:], window[:2]), image("#BFE3F7", 40))] if window else []
+    pane = [node("Window", rect(window[2:], window[:2]), image("#BFE3F7", 40), children=[plane_view()])] if window else []
     body = node("Parent", rect(size), children=[
         node("Shadow", rect(size, (0, -18)), image("#06203A59", 60)),
         node("Card", rect(size), image(CARD, 60, raycast=True)),
@@ -452,8 +460,9 @@ def plane_list_panel():
 def plane_icon_item():
     return node("UIPlaneIconItem", rect((300, 220)), {"type": "UIPlaneIconItem", "barImg": "Bar", "iconImg": "Icon",
                                                       "gradeImg": "Grade"},
-                children=[node("Bar", rect((300, 220)), image()), node("Icon", rect((260, 150)), image()),
-                          node("Grade", rect((60, 60), (-30, -30), (1, 1)), image())])
+                # Bar, icon and grade frame share one size (they take their sprites' native size).
+                children=[node("Bar", rect((256, 128)), image()), node("Icon", rect((256, 128)), image()),
+                          node("Grade", rect((256, 128)), image(sliced=True))])
 
 
 def small_button(name, r, key, english, back="#2C7FC4", face=BLUE, size=36):

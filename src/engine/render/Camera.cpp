@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/render/JsonValues.h"
 #include "engine/ui/Screen.h"
 
@@ -15,6 +16,19 @@ void Camera::Configure(const Json& fields) {
     SetOrthographicSize(ReadFloat(fields, "orthographicSize", m_OrthographicSize, context));
     SetClipPlanes(ReadFloat(fields, "near", m_Near, context), ReadFloat(fields, "far", m_Far, context));
     m_Background = ReadColour(fields, "background", m_Background, context);
+    if (auto target = fields.find("targetSize"); target != fields.end()) {
+        glm::ivec2 size{0};
+        if (target->is_array() && target->size() == 2 && (*target)[0].is_number() &&
+            (*target)[1].is_number()) {
+            size = {(*target)[0].get<int>(), (*target)[1].get<int>()};
+        }
+        if (size.x > 0 && size.y > 0 && size.x <= MaxTargetSide && size.y <= MaxTargetSide) {
+            m_TargetTexture = Texture::RenderTarget(size, Concat("camera ", Owner()->Name()));
+        } else {
+            LogWarning(Concat(context, ": targetSize ", size.x, "x", size.y,
+                              " is not a texture size; it draws to the screen"));
+        }
+    }
 }
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
@@ -34,8 +48,9 @@ Camera::Frame Camera::WorldFrame() const {
 }
 
 glm::vec2 Camera::HalfExtents() const {
-    const glm::vec2 screen(ui::Screen::Size());
-    const float aspect = screen.x / screen.y;
+    // A camera drawing into a texture keeps that texture's shape, whatever the screen's.
+    const glm::vec2 picture(m_TargetTexture ? m_TargetTexture->Size() : ui::Screen::Size());
+    const float aspect = picture.x / picture.y;
     return {m_OrthographicSize * aspect, m_OrthographicSize};
 }
 
@@ -88,7 +103,9 @@ Camera* Camera::Main() {
     if (tagged != cameras.end()) {
         return *tagged;
     }
-    return cameras.empty() ? nullptr : cameras.front();
+    auto onScreen = std::find_if(cameras.begin(), cameras.end(),
+                                 [](const Camera* camera) { return camera->TargetTexture() == nullptr; });
+    return onScreen != cameras.end() ? *onScreen : nullptr;
 }
 
 } // namespace engine

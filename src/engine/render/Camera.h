@@ -10,9 +10,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <vector>
 
 namespace engine {
+
+class Texture;
 
 // An orthographic camera. It looks along its object's forward axis (local +Z) with its local
 // +X to the right of the screen and +Y up, so a camera turned 90° about X looks straight down.
@@ -20,11 +23,13 @@ namespace engine {
 // Screen points are in pixels from the bottom-left corner of the screen (y up), the way touch
 // positions are given, on the screen of ui::Screen (the UI and the 3D view share one size);
 // the z of a screen point is the distance in front of the camera.
-// Prefab fields: "orthographicSize", "near", "far", "background" (the sky colour).
+// Prefab fields: "orthographicSize", "near", "far", "background" (the sky colour), "targetSize"
+// ([w, h]: the camera draws into a texture of that size instead of the screen, for the UI to show).
 class Camera : public Component {
 public:
     static constexpr const char* MainCameraTag = "MainCamera";
     static constexpr float SmallestOrthographicSize = 0.001f;
+    static constexpr int MaxTargetSide = 4096;
 
     void Configure(const Json& fields);
 
@@ -38,6 +43,9 @@ public:
     const glm::vec4& BackgroundColour() const { return m_Background; }
     void SetBackgroundColour(const glm::vec4& colour) { m_Background = colour; }
 
+    // The texture the camera draws into, or null for the screen.
+    const std::shared_ptr<Texture>& TargetTexture() const { return m_TargetTexture; }
+
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
     glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
@@ -47,7 +55,8 @@ public:
     // A ray from the near plane through the screen point, along the view direction.
     Ray ScreenPointToRay(const glm::vec2& screen) const;
 
-    // The tagged "MainCamera" if one is live, else the first live camera, else null.
+    // The tagged "MainCamera" if one is live, else the first live camera drawing to the screen,
+    // else null.
     static Camera* Main();
     static const std::vector<Camera*>& All() { return s_Live.Items(); }
 
@@ -69,6 +78,7 @@ private:
     float m_Near = 0.3f;
     float m_Far = 1000.0f;
     glm::vec4 m_Background{0.53f, 0.78f, 0.95f, 1.0f};
+    std::shared_ptr<Texture> m_TargetTexture;
 };
 
 } // namespace engine

@@ -269,7 +269,7 @@ void LitPass::DrawBatches(GLint materialColour, GLint materialEmission, PassStat
     glBindVertexArray(0);
 }
 
-glm::mat4 LitPass::DrawShadows(const Camera& camera, const FrameLighting& lighting) {
+glm::mat4 LitPass::DrawShadows(const Camera& camera, const FrameLighting& lighting, GLuint framebuffer) {
     const glm::mat4 sun = FitShadowViewProjection(camera, -lighting.ToLight, CasterHeight, ShadowMap::Size);
     m_Shadows.Begin();
     // Both faces cast (the sun's view is not mirrored like the camera's); the offset keeps lit
@@ -282,15 +282,16 @@ glm::mat4 LitPass::DrawShadows(const Camera& camera, const FrameLighting& lighti
     DrawBatches(-1, -1, nullptr);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glEnable(GL_CULL_FACE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return ClipToTexture * sun;
 }
 
-PassStats LitPass::Draw(const Camera& camera, glm::ivec2 viewport, const FrameLighting& lighting) {
+PassStats LitPass::Draw(const Camera& camera, glm::ivec2 viewport, const FrameLighting& lighting,
+                        GLuint framebuffer) {
     m_Batches.Collect(MeshRenderer::All());
     Upload();
     const bool shadows = m_HasShadows && lighting.ShadowStrength > 0.0f;
-    const glm::mat4 shadowMatrix = shadows ? DrawShadows(camera, lighting) : glm::mat4(1.0f);
+    const glm::mat4 shadowMatrix = shadows ? DrawShadows(camera, lighting, framebuffer) : glm::mat4(1.0f);
     glViewport(0, 0, viewport.x, viewport.y);
 
     glUseProgram(m_Shader.Id());

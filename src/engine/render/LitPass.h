@@ -44,8 +44,9 @@ public:
     bool Init();
     // Forgets every GL object without deleting it: their context is already gone.
     void Abandon();
-    // Draws into the default framebuffer of size `viewport`, after the sun's shadow map.
-    PassStats Draw(const Camera& camera, glm::ivec2 viewport, const FrameLighting& lighting);
+    // Draws into `framebuffer` (0: the window's) of size `viewport`, after the sun's shadow map.
+    PassStats Draw(const Camera& camera, glm::ivec2 viewport, const FrameLighting& lighting,
+                   GLuint framebuffer = 0);
 
 private:
     struct GpuMesh {
@@ -60,7 +61,7 @@ private:
     void BindInstances(std::size_t firstInstance) const;
     // Draws every batch with the program in use; the material uniforms are -1 for the depth pass.
     void DrawBatches(GLint materialColour, GLint materialEmission, PassStats* stats);
-    glm::mat4 DrawShadows(const Camera& camera, const FrameLighting& lighting);
+    glm::mat4 DrawShadows(const Camera& camera, const FrameLighting& lighting, GLuint framebuffer);
 
     ShaderProgram m_Shader;
     ShaderProgram m_DepthShader;

@@ -2,8 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraTargets.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/TextPass.h"
@@ -31,15 +33,28 @@ FrameLighting SceneLighting() {
             defaults.ShadowStrength};
 }
 
+// Depth-tested, opaque, back faces culled. The camera's view mirrors handedness (see
+// Camera::ViewMatrix): outward faces turn clockwise.
+void SetLitState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+}
+
 } // namespace
 
 struct Renderer::GpuState {
     LitPass Lit;
     TextPass Text;
+    CameraTargets Targets;
 
     void Abandon() {
         Lit.Abandon();
         Text.Abandon();
+        Targets.Abandon();
     }
 };
 
@@ -92,6 +107,7 @@ void Renderer::Draw() {
         return; // minimised
     }
     ui::Screen::SyncWithWindow();
+    DrawCameraTargets();
     const Camera* camera = Camera::Main();
     const glm::vec4 sky = camera ? camera->BackgroundColour() : DefaultSky;
 
@@ -105,13 +121,7 @@ void Renderer::Draw() {
         return;
     }
 
-    // The camera's view mirrors handedness (see Camera::ViewMatrix): outward faces turn clockwise.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
+    SetLitState();
     const PassStats lit = m_Gpu->Lit.Draw(*camera, size, SceneLighting());
 
     const glm::quat rotation = camera->Owner()->Rotation();
@@ -129,6 +139,29 @@ void Renderer::Draw() {
     glFrontFace(GL_CCW);
     glUseProgram(0);
     m_LastFrame = {lit.DrawCalls, lit.Instances, texts};
+}
+
+void Renderer::DrawCameraTargets() {
+    const FrameLighting lighting = SceneLighting();
+    for (const Camera* camera : Camera::All()) {
+        const std::shared_ptr<Texture>& texture = camera->TargetTexture();
+        if (texture == nullptr) {
+            continue;
+        }
+        const GLuint framebuffer = m_Gpu->Targets.Bind(texture);
+        if (framebuffer == 0) {
+            continue;
+        }
+        // Clear to nothing: the UI shows the picture over whatever lies behind it.
+        glViewport(0, 0, texture->Size().x, texture->Size().y);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SetLitState();
+        m_Gpu->Lit.Draw(*camera, texture->Size(), lighting, framebuffer);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace engine::render

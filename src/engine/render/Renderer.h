@@ -36,6 +36,8 @@ public:
 private:
     struct GpuState;
     bool EnsureGpuState();
+    // Cameras that draw into textures go first, each into its own framebuffer.
+    void DrawCameraTargets();
 
     std::unique_ptr<GpuState> m_Gpu;
     std::uint64_t m_Context = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CircleHole.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
     ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<CameraView>("CameraView");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Mask>("Mask");
     ComponentRegistry::Register<CircleHole>("CircleHole");

@@ -89,3 +89,17 @@ TEST_F(TopDownCamera, MainPrefersTheTaggedCamera) {
     m_Camera->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), nullptr);
 }
+
+TEST_F(TopDownCamera, ACameraDrawingIntoATextureKeepsItsShapeAndIsNeverTheMainOne) {
+    GameObject* other = GameObject::Create("Preview");
+    Camera* preview = other->AddComponent<Camera>();
+    preview->Configure(Json{{"orthographicSize", 5}, {"targetSize", {200, 100}}});
+    ASSERT_NE(preview->TargetTexture(), nullptr);
+    // Twice as wide as tall, as its texture, on the tall screen: 10 units across, 5 up.
+    const glm::mat4 projection = preview->ProjectionMatrix();
+    EXPECT_NEAR(projection[0][0], 1.0f / 10.0f, 1e-6);
+    EXPECT_NEAR(projection[1][1], 1.0f / 5.0f, 1e-6);
+    EXPECT_EQ(Camera::Main(), m_Camera);
+    m_Camera->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr) << "a picture for the UI is not the screen's camera";
+}

@@ -1,9 +1,9 @@
-#include "fleet/UIPlaneIconItem.h"
+#include "ui/UIPlaneIconItem.h"
 
 #include "engine/ConfiguredObjects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
-#include "fleet/FleetUi.h"
+#include "ui/PlaneDisplay.h"
 
 void UIPlaneIconItem::Awake() {
     m_BarImg = engine::ComponentAt<engine::ui::Image>(*Owner(), m_BarPath, "plane card");
@@ -13,9 +13,9 @@ void UIPlaneIconItem::Awake() {
 
 void UIPlaneIconItem::Init(std::int32_t id, std::int32_t grade) {
     const std::string gradeName = "Grade" + std::to_string(grade);
-    fleetui::SetPlaneSprite(m_BarImg, gradeName + "_2", true);
-    fleetui::SetPlaneSprite(m_IconImg, std::to_string(id), true);
-    fleetui::SetPlaneSprite(m_GradeImg, gradeName + "_0", true);
+    planedisplay::SetPlaneSprite(m_BarImg, gradeName + "_2", true);
+    planedisplay::SetPlaneSprite(m_IconImg, std::to_string(id), true);
+    planedisplay::SetPlaneSprite(m_GradeImg, gradeName + "_0", true);
 }
 
 void UIPlaneIconItem::Configure(const engine::Json& json) {
