@@ -71,15 +71,11 @@ def fund_item():
 
 
 def fund_panel():
-    banner = node("Banner", rect((960, 230), (0, -270), (0.5, 1)), image(atlas=FUND_ATLAS, sprite="fund_banner"),
-                  children=[
-                      node("Icon", rect((150, 150), (110, 0), (0, 0.5)), image(atlas=FUND_ATLAS, sprite="fund_icon",
-                                                                              aspect=True)),
-                      label("UI_FundInfo", "Buy once, claim a reward at every grade!",
-                            rect((680, 180), (-370, 0), (1, 0.5)), 44, INK, fit_min=26),
-                  ])
-    banner["children"][1]["components"][1]["wrap"] = True
-    rungs = list_view("ItemList", rect((FUND_ROW_W, 900), (0, -400), (0.5, 1), (0.5, 1), (0.5, 1)),
+    banner = node("Banner", rect((800, 300), (0, -320), (0.5, 1)), image(atlas=FUND_ATLAS, sprite="fund_banner",
+                                                                        aspect=True))
+    info = label("UI_FundInfo", "Buy once, claim a reward at every grade!", rect((960, 80), (0, -505), (0.5, 1)), 44,
+                 INK, fit_min=26)
+    rungs = list_view("ItemList", rect((FUND_ROW_W, 800), (0, -560), (0.5, 1), (0.5, 1), (0.5, 1)),
                       "UIPrefabs/UIFund/UIFundItem", space=(0, 16), extra={"virtualList": False})
     pay = green_button("PayBtn", rect((520, 140), (0, 50), (0.5, 0), (0.5, 0), (0.5, 0)), "UI_Buy", "Buy")
     pay["children"] = [pay["children"][0], node("PriceText", rect((490, 120), (0, 5)),
@@ -88,7 +84,7 @@ def fund_panel():
     return sheet("UIFundPanel", {"type": "UIFundPanel", "m_Parent": "Parent", "m_NoTouch": "Parent/NoTouch",
                                  "m_CloseBtn": "Parent/Header/CloseBtn", "m_ItemListView": "Parent/ItemList",
                                  "m_PayBtn": "Parent/PayBtn", "m_PurchaseId": FUND_PRODUCT},
-                 1560, "UI_Fund", "Growth fund", [banner, rungs, pay, no_touch])
+                 1580, "UI_Fund", "Growth fund", [banner, info, rungs, pay, no_touch])
 
 
 STAT_TEXT = "#515A6B"
@@ -115,14 +111,14 @@ def capacity_row(name, key, english, y):
 
 
 def analytics_panel():
-    incomes = [income_row("Subsidies", "UI_Subsidies", "Daily subsidies", -190),
-               income_row("DealGold", "UI_DealIncome", "Daily sales", -300),
-               income_row("PlaneTicket", "UI_TicketIncome", "Daily tickets", -410),
-               income_row("DayProfit", "UI_DayProfit", "Daily profit", -530, strong=True)]
-    bars = [capacity_row("People", "UI_Visitors", "Visitors", -660),
-            capacity_row("Ticket", "UI_TicketDesk", "Ticket desks", -820),
-            capacity_row("Check", "UI_SecurityCheck", "Security", -980),
-            capacity_row("PlanePeople", "UI_PlaneSeats", "Plane seats", -1140)]
+    incomes = [income_row("Subsidies", "UI_Subsidies", "Daily subsidies", -230),
+               income_row("DealGold", "UI_DealIncome", "Daily sales", -340),
+               income_row("PlaneTicket", "UI_TicketIncome", "Daily tickets", -450),
+               income_row("DayProfit", "UI_DayProfit", "Daily profit", -570, strong=True)]
+    bars = [capacity_row("People", "UI_Visitors", "Visitors", -710),
+            capacity_row("Ticket", "UI_TicketDesk", "Ticket desks", -870),
+            capacity_row("Check", "UI_SecurityCheck", "Security", -1030),
+            capacity_row("PlanePeople", "UI_PlaneSeats", "Plane seats", -1190)]
     component = {"type": "UIGameAnalyticsPanel", "m_Parent": "Parent", "m_CloseBtn": "Parent/Header/CloseBtn",
                  "m_SubsidiesText": "Parent/Subsidies/Value", "m_DealGoldText": "Parent/DealGold/Value",
                  "m_PlaneTicket": "Parent/PlaneTicket/Value", "m_DayProfitText": "Parent/DayProfit/Value",
@@ -130,25 +126,25 @@ def analytics_panel():
     for bar in ("People", "Ticket", "Check", "PlanePeople"):
         component[f"m_{bar}CountText"] = f"Parent/{bar}/Value"
         component[f"m_{bar}CountFill"] = f"Parent/{bar}/Track/Fill"
-    return sheet("UIGameAnalyticsPanel", component, 1340, "UI_Statistics", "Statistics", [*incomes, *bars])
+    return sheet("UIGameAnalyticsPanel", component, 1400, "UI_Statistics", "Statistics", [*incomes, *bars])
 
 
 def rate_us_panel():
     like_page = node("LikePage", stretch(), children=[
-        node("Icon", rect((220, 220), (0, 150)), image(atlas=UI_ATLAS, sprite="icon_task", aspect=True)),
-        label("UI_RateUsLike", "Enjoying your airport?", rect((760, 110), (0, -20)), 52, INK, fit_min=28),
+        node("Icon", rect((200, 200), (0, 110)), image(atlas=UI_ATLAS, sprite="star_on", aspect=True)),
+        label("UI_RateUsLike", "Enjoying your airport?", rect((760, 110), (0, -50)), 52, INK, fit_min=28),
         green_button("LikeBtn", rect((320, 120), (-180, -200)), "UI_Yes", "Yes", 46),
-        button("NotLikeBtn", rect((320, 120), (180, -200)), "#8E99AB", "#B5BFCD",
+        button("NotLikeBtn", rect((320, 120), (180, -200)), "#5F6B7E", "#8190A6",
                [label("UI_NotReally", "Not really", rect((290, 100), (0, 5)), 42, "#FFFFFF")]),
     ])
-    stars = [node(f"Star{i}", rect((130, 130), (-300 + 150 * i, 110)),
+    stars = [node(f"Star{i}", rect((130, 130), (-300 + 150 * i, -10)),
                   image(atlas=UI_ATLAS, sprite="star_on", raycast=True, aspect=True),
                   {"type": "UIButton", "transitionMode": "ScaleTint"}) for i in range(5)]
     rate_page = node("RateUsPage", stretch(), children=[
-        label("UI_RateUsAsk", "Please rate us, it helps a lot!", rect((760, 110), (0, 250)), 48, INK, fit_min=26),
+        label("UI_RateUsAsk", "Please rate us, it helps a lot!", rect((760, 110), (0, 150)), 48, INK, fit_min=26),
         *stars,
-        green_button("OkBtn", rect((320, 120), (-180, -150)), "UI_OK", "OK", 46),
-        button("LaterBtn", rect((320, 120), (180, -150)), "#8E99AB", "#B5BFCD",
+        green_button("OkBtn", rect((320, 120), (-180, -200)), "UI_OK", "OK", 46),
+        button("LaterBtn", rect((320, 120), (180, -200)), "#5F6B7E", "#8190A6",
                [label("UI_Later", "Later", rect((290, 100), (0, 5)), 42, "#FFFFFF")]),
     ])
     component = {"type": "UIRateUsPanel", "m_Parent": "Parent", "m_LikePage": "Parent/LikePage",
@@ -173,10 +169,11 @@ def small_button(name, r, key, english, back="#2C7FC4", face=BLUE):
 
 
 def debug_toggle(name, key, english, x, y):
-    return node(name, rect((220, 80), (x, y)), image("#E3E9F2", 24, raycast=True),
+    return node(name, rect((360, 76), (x, y)), image("#E3E9F2", 24, raycast=True),
                 {"type": "Toggle", "checkGraphic": "Check", "transition": "None"}, children=[
-                    node("Check", rect((50, 50), (-80, 0)), image(atlas=UI_ATLAS, sprite="icon_check", aspect=True)),
-                    label(key, english, rect((150, 70), (30, 0)), 30, INK, "MiddleLeft"),
+                    node("Box", rect((52, 52), (-142, 0)), image("#FFFFFF", 12)),
+                    node("Check", rect((50, 50), (-142, 0)), image(atlas=UI_ATLAS, sprite="icon_check", aspect=True)),
+                    label(key, english, rect((270, 66), (35, 0)), 32, INK, "MiddleLeft"),
                 ])
 
 
@@ -187,9 +184,9 @@ def debug_panel():
                                                             ("AdsTicket", "UI_DebugAdsTicket", "Ad tickets",
                                                              "AddAdsTicketBtn")]):
         y = 360 - i * 100
-        rows += [label(key, english, rect((220, 80), (-300, y)), 36, INK, "MiddleLeft"),
-                 input_box(field, rect((300, 80), (-20, y)), "1000"),
-                 small_button(button_name, rect((200, 80), (260, y)), "UI_DebugAdd", "Add")]
+        rows += [label(key, english, rect((280, 80), (-270, y)), 36, INK, "MiddleLeft"),
+                 input_box(field, rect((250, 80), (10, y)), "1000"),
+                 small_button(button_name, rect((210, 80), (265, y)), "UI_DebugAdd", "Add")]
     camera = [label("UI_DebugCamera", "Camera", rect((220, 70), (-300, 60)), 36, INK, "MiddleLeft"),
               node("XLabel", rect((40, 70), (-170, 60)), text("X", 34, MUTED)),
               input_box("CameraX", rect((160, 70), (-70, 60))),
@@ -202,10 +199,10 @@ def debug_panel():
               value("Point", rect((760, 50), (0, -100)), 28, MUTED),
               value("Size", rect((200, 50), (300, 60)), 28, MUTED)]
     hud = [label("UI_DebugHideHud", "Hide HUD parts", rect((760, 60), (0, -170)), 34, INK, "MiddleLeft"),
-           debug_toggle("LeftUpToggle", "UI_DebugLeftUp", "Top left", -270, -245),
-           debug_toggle("RightUpToggle", "UI_DebugRightUp", "Top right", -30, -245),
-           debug_toggle("UpToggle", "UI_DebugUp", "Top bar", 210, -245),
-           debug_toggle("DownToggle", "UI_DebugDown", "Bottom", -270, -335)]
+           debug_toggle("LeftUpToggle", "UI_DebugLeftUp", "Top left", -190, -240),
+           debug_toggle("RightUpToggle", "UI_DebugRightUp", "Top right", 190, -240),
+           debug_toggle("UpToggle", "UI_DebugUp", "Top bar", -190, -326),
+           debug_toggle("DownToggle", "UI_DebugDown", "Bottom", 190, -326)]
     restarts = [small_button("ClearDataBtn", rect((240, 90), (-260, -450)), "UI_DebugClear", "Clear data", "#A3271F",
                              "#E0453A"),
                 small_button("MaxUpgradeBtn", rect((240, 90), (0, -450)), "UI_DebugMaxUpgrade", "Max upgrade",
