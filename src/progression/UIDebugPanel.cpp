@@ -4,18 +4,16 @@
 #include "engine/ConfiguredObjects.h"
 #include "engine/FollowCamera.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "progression/DebugActions.h"
+#include "progression/PanelButtons.h"
 #include "ui/UIManager.h"
 
 #include <charconv>
 #include <cstdio>
-#include <functional>
-#include <utility>
 #include <vector>
 
 using corvel::ui::manager::UIManager;
@@ -77,23 +75,17 @@ void UIDebugPanel::Awake() {
             m_Toggles[i]->OnValueChanged().AddListener([this, i](bool on) { ShowHudGroup(i, on); }, Life());
         }
     }
-    const engine::Json buttons = m_Fields.value("buttons", engine::Json::object());
-    const std::pair<const char*, std::function<void()>> handlers[] = {
-        {"AddGold", [this] { OnClickedAddGoldBtn(); }},
-        {"AddGems", [this] { OnClickedAddGemsBtn(); }},
-        {"AddAdsTicket", [this] { OnClickedAddAdsTicketBtn(); }},
-        {"CameraApply", [this] { OnClickedCameraApplyBtn(); }},
-        {"CameraReset", [this] { OnClickedCameraResetBtn(); }},
-        {"ClearData", [this] { OnClickedClearDataBtn(); }},
-        {"MaxUpgrade", [this] { OnClickedMaxUpgradeBtn(); }},
-        {"CloseGuide", [this] { OnClickedCloseGuideBtn(); }},
-        {"Close", [this] { OnClickedCloseBtn(); }},
-    };
-    for (const auto& [name, handler] : handlers) {
-        if (auto* button = engine::ComponentAt<engine::ui::Button>(root, path(name, buttons), Context)) {
-            button->OnClick().AddListener(handler, Life());
-        }
-    }
+    BindButtons(*this, m_Fields.value("buttons", engine::Json::object()),
+                {{"AddGold", [this] { OnClickedAddGoldBtn(); }},
+                 {"AddGems", [this] { OnClickedAddGemsBtn(); }},
+                 {"AddAdsTicket", [this] { OnClickedAddAdsTicketBtn(); }},
+                 {"CameraApply", [this] { OnClickedCameraApplyBtn(); }},
+                 {"CameraReset", [this] { OnClickedCameraResetBtn(); }},
+                 {"ClearData", [this] { OnClickedClearDataBtn(); }},
+                 {"MaxUpgrade", [this] { OnClickedMaxUpgradeBtn(); }},
+                 {"CloseGuide", [this] { OnClickedCloseGuideBtn(); }},
+                 {"Close", [this] { OnClickedCloseBtn(); }}},
+                Context);
 }
 
 void UIDebugPanel::Start() {

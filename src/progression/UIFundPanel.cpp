@@ -8,14 +8,12 @@
 #include "engine/ui/JsonFields.h"
 #include "platform/Platform.h"
 #include "progression/FundActions.h"
+#include "progression/SheetClose.h"
 #include "progression/UIFundItem.h"
 #include "ui/FlyReward.h"
 #include "ui/PanelSlide.h"
 #include "ui/UIFlyPropList.h"
 #include "ui/UIListView.h"
-#include "ui/UIManager.h"
-
-using corvel::ui::manager::UIManager;
 
 namespace {
 constexpr std::string_view Context = "UIFundPanel";
@@ -127,14 +125,5 @@ void UIFundPanel::OnClickedPayBtn() {
 }
 
 void UIFundPanel::OnClickedCloseBtn() {
-    if (m_IsClosing) {
-        return;
-    }
-    m_IsClosing = true;
-    AudioManager::PlaySound("close_ui");
-    panelslide::SlideOut(m_Parent, *this, [attr = PanelAttr()] {
-        if (UIManager* manager = UIManager::Instance()) {
-            manager->DestroyUI(attr.get());
-        }
-    });
+    CloseSheet(*this, m_Parent, m_IsClosing);
 }

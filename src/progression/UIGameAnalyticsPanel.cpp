@@ -1,6 +1,5 @@
 #include "progression/UIGameAnalyticsPanel.h"
 
-#include "audio/AudioManager.h"
 #include "data/ToolHelper.h"
 #include "data/ZstringHelper.h"
 #include "engine/ConfiguredObjects.h"
@@ -10,13 +9,11 @@
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
 #include "progression/DailyFigures.h"
+#include "progression/SheetClose.h"
 #include "ui/PanelSlide.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <cmath>
-
-using corvel::ui::manager::UIManager;
 
 namespace {
 
@@ -101,15 +98,5 @@ void UIGameAnalyticsPanel::ShowBar(const Bar& bar, const CapacityBar& figure) co
 }
 
 void UIGameAnalyticsPanel::OnClickedCloseBtn() {
-    if (m_IsClosing) {
-        return;
-    }
-    m_IsClosing = true;
-    AudioManager::PlaySound("close_ui");
-    Platform::ShowBanner(false);
-    panelslide::SlideOut(m_Parent, *this, [attr = PanelAttr()] {
-        if (UIManager* manager = UIManager::Instance()) {
-            manager->DestroyUI(attr.get());
-        }
-    });
+    CloseSheet(*this, m_Parent, m_IsClosing);
 }

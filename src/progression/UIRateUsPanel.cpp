@@ -11,11 +11,9 @@
 #include "engine/ui/JsonFields.h"
 #include "platform/Platform.h"
 #include "platform/WebPage.h"
+#include "progression/PanelButtons.h"
 #include "ui/PanelBody.h"
 #include "ui/UIManager.h"
-
-#include <functional>
-#include <utility>
 
 using corvel::ui::manager::UIManager;
 
@@ -52,18 +50,13 @@ void UIRateUsPanel::Awake() {
             button->OnClick().AddListener([this, i] { OnClickedStar(static_cast<int>(i) + 1); }, Life());
         }
     }
-    const std::pair<const char*, std::function<void()>> handlers[] = {
-        {"Like", [this] { OnClickedLikeBtn(); }},     {"NotLike", [this] { OnClickedNotLikeBtn(); }},
-        {"Later", [this] { OnClickedNotLikeBtn(); }}, {"Ok", [this] { OnClickedOkBtn(); }},
-        {"Close", [this] { OnClickedCloseBtn(); }},
-    };
-    for (const auto& [name, handler] : handlers) {
-        std::string path;
-        engine::ui::fields::Read(m_Paths.Buttons, name, path);
-        if (auto* button = engine::ComponentAt<engine::ui::Button>(root, path, Context)) {
-            button->OnClick().AddListener(handler, Life());
-        }
-    }
+    BindButtons(*this, m_Paths.Buttons,
+                {{"Like", [this] { OnClickedLikeBtn(); }},
+                 {"NotLike", [this] { OnClickedNotLikeBtn(); }},
+                 {"Later", [this] { OnClickedNotLikeBtn(); }},
+                 {"Ok", [this] { OnClickedOkBtn(); }},
+                 {"Close", [this] { OnClickedCloseBtn(); }}},
+                Context);
 }
 
 void UIRateUsPanel::OnEnable() {
