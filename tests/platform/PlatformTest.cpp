@@ -181,6 +181,11 @@ TEST_F(DesktopSide, APurchaseIsConfirmedOrCancelledByThePlayer) {
     Tap("[NativeSide]/PurchaseDialog/Card/Buttons/ConfirmBtn");
     EXPECT_EQ(paid, std::vector<std::string>{"skyhub.gems.small"});
     Settings::Reload();
+
+    // As the shipped settings name them: the whole id is one key.
+    Platform::Pay("skyhub.fund", [](const std::string&) {});
+    EXPECT_EQ(Shown("[NativeSide]/PurchaseDialog/Card/Product"), "Growth fund");
+    EXPECT_EQ(Shown("[NativeSide]/PurchaseDialog/Card/Price"), "$4.99");
 }
 
 TEST_F(DesktopSide, TheReviewDialogRatesOnlyWhenAsked) {
