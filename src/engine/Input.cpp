@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -39,6 +41,9 @@ struct InputState {
     std::optional<glm::vec2> PinchPoint;
     std::vector<SDL_Keycode> KeysHeld;
     std::vector<SDL_Keycode> KeysPressed;
+    // Typed text waiting for the next frame, and the text of this frame.
+    std::string PendingTyped;
+    std::string Typed;
     bool MultiTouch = true;
     std::optional<std::uint64_t> LastFrame;
 };
@@ -194,6 +199,9 @@ void Input::ProcessEvent(const SDL_Event& event) {
             InjectKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
         }
         break;
+    case SDL_TEXTINPUT:
+        InjectText(event.text.text);
+        break;
     case SDL_MOUSEWHEEL: {
         float notches = static_cast<float>(event.wheel.y);
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
@@ -263,6 +271,7 @@ void Input::BeginFrame() {
     state.Pinch = 0.0f;
     state.PinchPoint.reset();
     state.KeysPressed.clear();
+    state.Typed = std::exchange(state.PendingTyped, {});
 
     std::size_t applied = 0;
     while (applied < state.Pending.size() && Apply(state.Pending[applied])) {
@@ -280,6 +289,14 @@ void Input::BeginFrame() {
             state.Pinch += now - before;
         }
     }
+}
+
+void Input::InjectText(std::string_view text) {
+    State().PendingTyped += text;
+}
+
+const std::string& Input::TypedText() {
+    return State().Typed;
 }
 
 void Input::Reset() {

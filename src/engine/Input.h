@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,6 +45,8 @@ public:
     static void InjectPinch(float pixels, glm::vec2 at);
     // For headless tests: a key going down or up.
     static void InjectKey(SDL_Keycode key, bool down);
+    // For headless tests: text typed on the keyboard (UTF-8).
+    static void InjectText(std::string_view text);
 
     // Applies the queued events; once per frame (further calls in the same frame do nothing).
     static void BeginFrame();
@@ -62,6 +66,8 @@ public:
     // Keys: went down this frame (key repeat aside), or held.
     static bool GetKeyDown(SDL_Keycode key);
     static bool GetKey(SDL_Keycode key);
+    // The text typed this frame (UTF-8), in order.
+    static const std::string& TypedText();
     // Where the mouse was when the wheel turned this frame; nullopt when it did not.
     static std::optional<glm::vec2> WheelPoint();
 

@@ -3,6 +3,7 @@
 #include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -43,14 +45,37 @@ void OnClick(engine::GameObject& root, std::string_view path, Action action) {
     button->OnClick().AddListener(std::move(action), root.Life());
 }
 
+// The settings of a product: the id as one key of "Platform.Products" (ids have dots in them, as
+// Settings.json writes them), else as a dotted path below it.
+const engine::Json& ProductSettings(std::string_view productId) {
+    const engine::Json& products = Settings::Get("Platform.Products");
+    if (products.is_object()) {
+        if (const auto found = products.find(std::string(productId)); found != products.end()) {
+            return *found;
+        }
+    }
+    return Settings::Get(engine::Concat("Platform.Products.", productId));
+}
+
+// The store's name of a product; its id when none is configured.
+std::string ProductName(std::string_view productId) {
+    const engine::Json& product = ProductSettings(productId);
+    const auto name = product.is_object() ? product.find("Name") : product.end();
+    return product.is_object() && name != product.end() && name->is_string() ? name->get<std::string>()
+                                                                             : std::string(productId);
+}
+
 // "$0.99": the store's price of a product, from the settings; empty when none is configured.
 std::string PriceText(std::string_view productId) {
-    const double price = Settings::GetNumber(engine::Concat("Platform.Products.", productId, ".Price"), -1.0);
-    if (price < 0.0) {
+    const engine::Json& product = ProductSettings(productId);
+    const auto price = product.is_object() ? product.find("Price") : product.end();
+    const std::optional<double> amount =
+        product.is_object() && price != product.end() ? engine::NumberAsDouble(*price) : std::nullopt;
+    if (!amount || *amount < 0.0) {
         return {};
     }
     char text[32];
-    std::snprintf(text, sizeof text, "$%.2f", price);
+    std::snprintf(text, sizeof text, "$%.2f", *amount);
     return text;
 }
 
@@ -131,8 +156,7 @@ void DesktopNativeSide::PurchaseInApp(std::string_view productId) {
         return;
     }
     const std::string id(productId);
-    SetText(*m_Purchase, "Card/Product",
-            Settings::GetString(engine::Concat("Platform.Products.", id, ".Name"), id));
+    SetText(*m_Purchase, "Card/Product", ProductName(id));
     SetText(*m_Purchase, "Card/Price", PriceText(id));
     OnClick(*m_Purchase, "Card/Buttons/ConfirmBtn", [this, id] {
         Close(m_Purchase);

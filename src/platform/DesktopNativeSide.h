@@ -25,7 +25,8 @@ public:
     void AdjustEvent(std::string_view token) override;
     void AdjustEvent(std::string_view token, float value) override;
     void ShowInAppReview() override;
-    int GetOSVersion() const override { return 0; }
+    // Its review dialog stands for the phone's in-app review, which needs a system above 20.
+    int GetOSVersion() const override { return 33; }
     void ShowBanner(bool state) override;
     bool IsShowVideo() const override;
     void ShowVideo() override;

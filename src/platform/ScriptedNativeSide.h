@@ -16,6 +16,8 @@ public:
     bool AnswerPurchases = true;
     bool AnswerReviews = true;
     bool Debug = false;
+    // A system new enough for the in-app review.
+    int OSVersion = 33;
 
     // What the game asked for, in order.
     int VideosShown = 0;
@@ -29,7 +31,7 @@ public:
     void AdjustEvent(std::string_view token) override;
     void AdjustEvent(std::string_view token, float value) override;
     void ShowInAppReview() override;
-    int GetOSVersion() const override { return 0; }
+    int GetOSVersion() const override { return OSVersion; }
     void ShowBanner(bool state) override { BannerShown = state; }
     bool IsShowVideo() const override { return VideoReady; }
     void ShowVideo() override;

@@ -49,6 +49,33 @@ bool OpenWithDesktop(const std::string& url) {
     return true;
 }
 
+// Everything but the unreserved characters as %XX, so the subject cannot add fields to the address.
+std::string PercentEscaped(std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+bool IsMailAddress(std::string_view address) {
+    const std::size_t at = address.find('@');
+    const bool plain = std::all_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return std::isalnum(byte) != 0 || std::string_view("@.-_+").find(c) != std::string_view::npos;
+    });
+    return plain && at != std::string_view::npos && at > 0 && at + 1 < address.size() &&
+           address.find('@', at + 1) == std::string_view::npos;
+}
+
 Launcher& CurrentLauncher() {
     static Launcher launcher = OpenWithDesktop;
     return launcher;
@@ -113,6 +140,14 @@ bool OpenSetting(std::string_view key) {
         return false;
     }
     return CurrentLauncher()(*page);
+}
+
+bool OpenMail(std::string_view address, std::string_view subject) {
+    if (!IsMailAddress(address)) {
+        engine::LogWarning(engine::Concat("not a mail address, no mail opened: ", address));
+        return false;
+    }
+    return CurrentLauncher()(engine::Concat("mailto:", address, "?subject=", PercentEscaped(subject)));
 }
 
 void SetLauncher(Launcher launcher) {

@@ -12,6 +12,8 @@ namespace WebPage {
 // Settings keys of the addresses.
 inline constexpr std::string_view PrivacyPolicyKey = "WebPages.PrivacyPolicy";
 inline constexpr std::string_view TermsOfUseKey = "WebPages.TermsOfUse";
+inline constexpr std::string_view SupportMailKey = "WebPages.SupportMail";
+inline constexpr std::string_view StorePageKey = "WebPages.StorePage";
 
 // True for an absolute http or https address with a host and without spaces or control characters:
 // the only kind of text handed to the browser.
@@ -23,6 +25,9 @@ bool Open(std::string_view url);
 // The file address of an HTML page shipped in the resources folder ("Pages/PrivacyPolicy.html");
 // nullopt for anything that is not such a file inside that folder.
 std::optional<std::string> ShippedPageAddress(std::string_view page);
+// Opens a new mail to `address` with `subject` in the player's mail program ("mailto:", the subject
+// percent-escaped). False, with a log line, when the address is not a plain mail address.
+bool OpenMail(std::string_view address, std::string_view subject);
 // Opens what the settings hold under `key`: a web address, or a page shipped with the game.
 bool OpenSetting(std::string_view key);
 

@@ -11,11 +11,11 @@
 #include "engine/ui/JsonFields.h"
 #include "platform/Platform.h"
 #include "platform/WebPage.h"
+#include "progression/PanelButtons.h"
 #include "ui/PanelBody.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
-#include <functional>
 #include <memory>
 
 using corvel::ui::manager::UIManager;
@@ -56,22 +56,19 @@ void UISettingPanel::Awake() {
     m_Page1 = engine::ObjectAt(root, m_Paths.Page1, Context);
     m_MusicBtn = engine::ComponentAt<engine::ui::Image>(root, m_Paths.MusicBtn, Context);
     m_SoundBtn = engine::ComponentAt<engine::ui::Image>(root, m_Paths.SoundBtn, Context);
-    const std::pair<const char*, std::function<void()>> handlers[] = {
-        {"Music", [this] { OnClickedMusicBtn(); }},       {"Sound", [this] { OnClickedSoundBtn(); }},
-        {"Privacy", [this] { OnClickedPrivacyBtn(); }},   {"Terms", [this] { OnClickedTermsBtn(); }},
-        {"Language", [this] { OnClickedLanguageBtn(); }}, {"Debug", [this] { OnClickedDebugBtn(); }},
-        {"Close", [this] { OnClickedCloseBtn(); }},       {"Back", [this] { ShowPage(false); }},
-    };
-    for (const auto& [name, handler] : handlers) {
-        std::string path;
-        engine::ui::fields::Read(m_Paths.Buttons, name, path);
-        if (auto* button = engine::ComponentAt<engine::ui::Button>(root, path, Context)) {
-            button->OnClick().AddListener(handler, Life());
-            if (std::string_view(name) == "Debug") {
-                m_DebugBtn = button->Owner();
-            }
-        }
-    }
+    BindButtons(*this, m_Paths.Buttons,
+                {{"Music", [this] { OnClickedMusicBtn(); }},
+                 {"Sound", [this] { OnClickedSoundBtn(); }},
+                 {"Privacy", [this] { OnClickedPrivacyBtn(); }},
+                 {"Terms", [this] { OnClickedTermsBtn(); }},
+                 {"Language", [this] { OnClickedLanguageBtn(); }},
+                 {"Debug", [this] { OnClickedDebugBtn(); }},
+                 {"Close", [this] { OnClickedCloseBtn(); }},
+                 {"Back", [this] { ShowPage(false); }}},
+                Context);
+    std::string debugPath;
+    engine::ui::fields::Read(m_Paths.Buttons, "Debug", debugPath);
+    m_DebugBtn = engine::ObjectAt(root, debugPath, Context);
     for (const LanguageButton& entry : m_Paths.Languages) {
         if (auto* button = engine::ComponentAt<engine::ui::Button>(root, entry.Path, Context)) {
             button->OnClick().AddListener([this, language = entry.Language] { OnClickedLanguage(language); },

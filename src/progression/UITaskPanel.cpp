@@ -1,6 +1,5 @@
 #include "progression/UITaskPanel.h"
 
-#include "audio/AudioManager.h"
 #include "core/GlobalData.h"
 #include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
@@ -10,17 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "platform/Platform.h"
+#include "progression/SheetClose.h"
 #include "progression/TaskActions.h"
 #include "progression/UITaskItem.h"
 #include "ui/FlyReward.h"
 #include "ui/PanelSlide.h"
 #include "ui/UIFlyPropList.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <utility>
-
-using corvel::ui::manager::UIManager;
 
 namespace {
 
@@ -161,15 +158,5 @@ void UITaskPanel::SetBusy(bool busy) {
 }
 
 void UITaskPanel::OnClickedCloseBtn() {
-    if (m_IsClosing) {
-        return;
-    }
-    m_IsClosing = true;
-    AudioManager::PlaySound("close_ui");
-    Platform::ShowBanner(false);
-    panelslide::SlideOut(m_Parent, *this, [attr = PanelAttr()] {
-        if (UIManager* manager = UIManager::Instance()) {
-            manager->ClosePanel(attr.get());
-        }
-    });
+    CloseSheet(*this, m_Parent, m_IsClosing);
 }

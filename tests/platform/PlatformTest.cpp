@@ -12,6 +12,7 @@
 #include "engine/ui/UiRuntime.h"
 #include "platform/DesktopNativeSide.h"
 #include "platform/ScriptedNativeSide.h"
+#include "platform/WebPage.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,11 @@ TEST_F(DesktopSide, APurchaseIsConfirmedOrCancelledByThePlayer) {
     Tap("[NativeSide]/PurchaseDialog/Card/Buttons/ConfirmBtn");
     EXPECT_EQ(paid, std::vector<std::string>{"skyhub.gems.small"});
     Settings::Reload();
+
+    // As the shipped settings name them: the whole id is one key.
+    Platform::Pay("skyhub.fund", [](const std::string&) {});
+    EXPECT_EQ(Shown("[NativeSide]/PurchaseDialog/Card/Product"), "Growth fund");
+    EXPECT_EQ(Shown("[NativeSide]/PurchaseDialog/Card/Price"), "$4.99");
 }
 
 TEST_F(DesktopSide, TheReviewDialogRatesOnlyWhenAsked) {
@@ -196,6 +202,22 @@ TEST_F(DesktopSide, VideosCanBeSwitchedOffBySetting) {
     Settings::Set("Platform.ShowVideos", false);
     EXPECT_FALSE(Platform::IsShowVideo());
     Settings::Reload();
+}
+
+TEST(SupportMail, OnlyAPlainAddressIsOpenedAndTheSubjectCannotAddFields) {
+    std::vector<std::string> opened;
+    WebPage::SetLauncher([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    EXPECT_TRUE(WebPage::OpenMail("help@skyhub.example", "Skyhub 0.1&cc=x@y.z"));
+    for (const char* bad : {"", "@skyhub.example", "help@", "a@b@c", "help@skyhub.example?cc=x@y.z",
+                            "help @skyhub.example", "-a;rm@x"}) {
+        EXPECT_FALSE(WebPage::OpenMail(bad, "Skyhub")) << bad;
+    }
+    WebPage::SetLauncher({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "mailto:help@skyhub.example?subject=Skyhub%200.1%26cc%3Dx%40y.z");
 }
 
 } // namespace

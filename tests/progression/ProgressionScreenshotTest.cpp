@@ -3,6 +3,7 @@
 #include "engine/Window.h"
 #include "engine/ui/Image.h"
 #include "fleet/TestScreenCheck.h"
+#include "progression/UIRateUsPanel.h"
 #include "progression/UISettingPanel.h"
 #include "support/TempDir.h"
 #include "ui/UIPanelAttrs.h"
@@ -48,11 +49,12 @@ protected:
         Save().Data().TaskList = tasks;
     }
 
-    void Shoot(const std::function<void()>& open, const std::string& name) {
+    void Shoot(const std::function<void()>& open, const std::string& name,
+               std::string_view layer = "DialogLayer") {
         open();
         Step(0.8);
         EXPECT_TRUE(m_Window.SaveScreenshot(m_Folder / (name + ".png")));
-        engine::GameObject* dialogs = engine::GameObject::Find("Canvas/DialogLayer");
+        engine::GameObject* dialogs = engine::GameObject::Find("Canvas/" + std::string(layer));
         ASSERT_NE(dialogs, nullptr);
         fleettest::ExpectOnScreenAndLegible(*dialogs, name);
         for (engine::GameObject* panel : std::vector(dialogs->Children())) {
@@ -84,6 +86,22 @@ TEST_F(ProgressionScreenshot, EveryPanelFitsThePortraitScreenInEnglishJapaneseAn
                 Dialog("UISettingPanel")->GetComponent<UISettingPanel>()->OnClickedLanguageBtn();
             },
             std::string("languages_") + suffix);
+        Shoot(
+            [&] { Manager().ShowPanel(std::make_shared<UIFundAttr>(UpBar->GetComponent<UIFlyPropList>())); },
+            std::string("fund_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UIGameAnalyticsAttr>()); },
+              std::string("statistics_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UIRateUsAttr>()); },
+              std::string("rateus_") + suffix);
+        Shoot(
+            [&] {
+                Manager().ShowPanel(std::make_shared<UIRateUsAttr>());
+                Step(0.6);
+                Dialog("UIRateUsPanel")->GetComponent<UIRateUsPanel>()->OnClickedLikeBtn();
+            },
+            std::string("rateus_stars_") + suffix);
+        Shoot([&] { Manager().ShowPanel(std::make_shared<UIDebugAttr>()); }, std::string("debug_") + suffix,
+              "GuideLayer");
     }
 }
 

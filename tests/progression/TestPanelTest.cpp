@@ -25,11 +25,14 @@ TEST_F(TestPanel, AReleaseBuildHidesTheDebugDoorAndItOpensNothing) {
     EXPECT_EQ(engine::GameObject::Find("Canvas/GuideLayer/UIDebugPanel"), nullptr);
 }
 
-TEST_F(TestPanel, ADebugBuildShowsTheDoor) {
+TEST_F(TestPanel, ADebugBuildShowsTheDoorToTheDebugPanel) {
     Native->Debug = true;
     engine::GameObject* panel = OpenDoor();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->FindChild("Btn")->ActiveSelf());
+    panel->GetComponent<UITestPanel>()->OnClickedBtn();
+    Step(0.1);
+    EXPECT_NE(engine::GameObject::Find("Canvas/GuideLayer/UIDebugPanel"), nullptr);
 }
 
 } // namespace

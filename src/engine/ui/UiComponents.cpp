@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CircleHole.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +37,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<CircleHole>("CircleHole");
     ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
     ComponentRegistry::Register<ScrollRect>("ScrollRect");

@@ -1,0 +1,68 @@
+#include "progression/DebugActions.h"
+
+#include "core/EventManager.h"
+#include "core/GlobalData.h"
+#include "core/TimeManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+#include <any>
+#include <string>
+
+namespace debugactions {
+
+namespace {
+
+void BackToStartScene() {
+    // At the end of the frame: the button that asked is part of the scene that goes.
+    engine::Engine::Get().LoadSceneAsync(std::string(StartSceneName));
+}
+
+} // namespace
+
+void AddProp(GameDefine::GameProp prop, std::string_view amount) {
+    const Decimal added = Decimal::Parse(amount).value_or(Decimal(0));
+    GlobalData::Instance().RecordSave.AddGamePropCount(prop, added);
+    EventManager::Send(GameDefine::UpdateGamePropCountEvent, std::any(prop));
+}
+
+void ClearData() {
+    if (TimeManager* timers = TimeManager::Instance()) {
+        timers->ClearCallTimer();
+    }
+    GlobalData& data = GlobalData::Instance();
+    data.LocalSave.CreateLocalData();
+    data.RecordSave.CreateRecordData();
+    GlobalData::InitRecordData();
+    GlobalData::NewDay();
+    GlobalData::InitShopTimer();
+    data.LocalSave.Save();
+    data.RecordSave.Save();
+    engine::LogInfo("debug: the saves were cleared, a new game starts");
+    BackToStartScene();
+}
+
+void MaxUpgrade() {
+    RecordSaveData& save = GlobalData::Instance().RecordSave;
+    for (const UpgradeConfigData::UpgradeData& row : GlobalData::Instance().UpgradeConfig.GetData()) {
+        // Level by level, free, with each level's attributes and grade points: the airport's totals
+        // then match its parts, as if every upgrade had been bought.
+        for (std::int32_t level = save.GetUpgradeLevel(row.Module, row.Id, row.Index); level < row.MaxLevel;
+             level = save.AddUpgradeLevel(row.Module, row.Id, row.Index)) {
+            GlobalData::AddUpgradeAttr(row.Module, row.Id, row.Index, level, 0);
+            GlobalData::AddAirportGrade(row.Module, row.Id, row.Index, level);
+        }
+        if (save.GetUpgradeLevel(row.Module, row.Id, row.Index) > 0) {
+            save.SetModuleState(row.Module, row.Id, row.Index, GameDefine::AirportModuleState::Upgrade);
+        }
+    }
+    save.Save();
+    BackToStartScene();
+}
+
+void CloseTutorial() {
+    GlobalData::SkipGuide();
+    BackToStartScene();
+}
+
+} // namespace debugactions

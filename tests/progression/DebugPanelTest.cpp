@@ -1,0 +1,97 @@
+#include "boosts/BoostTest.h"
+#include "core/EventManager.h"
+#include "core/TimeManager.h"
+#include "engine/ui/InputField.h"
+#include "progression/DebugActions.h"
+#include "ui/UIPanelAttrs.h"
+
+#include <SDL.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using GameDefine::GameProp;
+
+class DebugPanel : public boosttest::BoostTest {
+protected:
+    engine::GameObject* Open() {
+        Manager().ShowPanel(std::make_shared<UIDebugAttr>());
+        Step(0.1);
+        return engine::GameObject::Find("Canvas/GuideLayer/UIDebugPanel");
+    }
+    // Taps the box, rubs out what it holds and types `text`.
+    void TypeInto(engine::GameObject* panel, std::string_view box, std::string_view text) {
+        Tap(panel, box);
+        auto* field = panel->FindChild(box)->GetComponent<engine::ui::InputField>();
+        ASSERT_TRUE(field->IsFocused());
+        while (!field->GetText().empty()) {
+            engine::Input::InjectKey(SDLK_BACKSPACE, true);
+            Step(1.0 / 60.0);
+            engine::Input::InjectKey(SDLK_BACKSPACE, false);
+            Step(1.0 / 60.0);
+        }
+        engine::Input::InjectText(text);
+        Step(1.0 / 60.0);
+        ASSERT_EQ(field->GetText(), text);
+    }
+
+public:
+    void OnPropCount(const std::any&) { ++Refreshes; }
+    int Refreshes = 0;
+};
+
+TEST_F(DebugPanel, TypedAmountsAreAddedAndANonNumberAddsNothingButStillRefreshes) {
+    engine::GameObject* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EventManager::Add(GameDefine::UpdateGamePropCountEvent, this, &DebugPanel::OnPropCount);
+    const Decimal gold = Amount(GameProp::GoldProp);
+
+    TypeInto(panel, "Parent/Crash", "12x");
+    Tap(panel, "Parent/AddGoldBtn");
+    EXPECT_EQ(Amount(GameProp::GoldProp), gold);
+    EXPECT_EQ(Refreshes, 1);
+
+    TypeInto(panel, "Parent/Crash", "250.5");
+    Tap(panel, "Parent/AddGoldBtn");
+    EXPECT_EQ(Amount(GameProp::GoldProp), gold + *Decimal::Parse("250.5"));
+
+    const Decimal tickets = Amount(GameProp::AdsTicketProp);
+    TypeInto(panel, "Parent/AdsTicket", "3");
+    Tap(panel, "Parent/AddAdsTicketBtn");
+    EXPECT_EQ(Amount(GameProp::AdsTicketProp), tickets + Decimal(3));
+    EXPECT_EQ(Refreshes, 3);
+    EventManager::Remove(GameDefine::UpdateGamePropCountEvent, this, &DebugPanel::OnPropCount);
+}
+
+TEST_F(DebugPanel, TheHudTogglesHideTheirGroups) {
+    engine::GameObject* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(UpBar->ActiveSelf());
+    Tap(panel, "Parent/UpToggle");
+    EXPECT_FALSE(UpBar->ActiveSelf());
+    Tap(panel, "Parent/UpToggle");
+    EXPECT_TRUE(UpBar->ActiveSelf());
+}
+
+TEST_F(DebugPanel, ClearDataStartsANewGameWithNoTimerOfTheOldOneAlive) {
+    ASSERT_NE(TimeManager::Instance(), nullptr);
+    const Decimal newGameGold = Amount(GameProp::GoldProp);
+    bool oldFinished = false;
+    TimeManager::Instance()->AddTimer(
+        "OldBuild", 0.5f, [&oldFinished] { oldFinished = true; }, nullptr);
+    SetAmount(GameProp::GoldProp, Decimal(123456));
+    Save().SetGuideState(1);
+
+    debugactions::ClearData();
+    EXPECT_EQ(TimeManager::Instance()->GetTimer("OldBuild"), nullptr);
+    EXPECT_EQ(Amount(GameProp::GoldProp), newGameGold) << "a new game's gold";
+    EXPECT_EQ(Save().GetGuideState(), 0) << "the tutorial comes again";
+    EXPECT_NE(ReadSave("RecordData.json").find("\"GuideState\":0"), std::string::npos) << "written";
+    EXPECT_NE(TimeManager::Instance()->GetTimer(GameDefine::ShopFreeChestTimer), nullptr)
+        << "the new game's free-chest countdown";
+    Step(1.0);
+    EXPECT_FALSE(oldFinished);
+}
+
+} // namespace
