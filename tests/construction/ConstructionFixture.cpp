@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
+#include "support/Tap.h"
 
 namespace constructiontest {
 
@@ -89,10 +90,7 @@ engine::GameObject* ConstructionTest::AddTopCamera(float x, float z, float size)
 }
 
 void ConstructionTest::Tap(glm::vec2 screenPoint) {
-    engine::Input::InjectPointer(engine::PointerAction::Down, screenPoint);
-    Step();
-    engine::Input::InjectPointer(engine::PointerAction::Up, screenPoint);
-    Step();
+    testsupport::Tap(m_Engine, screenPoint, Frame);
 }
 
 void StartConstruction(GameDefine::AirportModule module, int seconds) {

@@ -1,14 +1,10 @@
 #include "boosts/BoostTest.h"
 #include "core/EventManager.h"
-#include "engine/Window.h"
 #include "engine/ui/Image.h"
-#include "fleet/TestScreenCheck.h"
 #include "progression/UISettingPanel.h"
-#include "support/TempDir.h"
+#include "support/DialogShot.h"
 #include "ui/UIPanelAttrs.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -21,13 +17,9 @@ namespace {
 class ProgressionScreenshot : public boosttest::BoostTest {
 protected:
     void SetUp() override {
-        if (!m_Window.Open("Skyhub progression", 540, 960)) {
+        if (!m_Window.Open("Skyhub progression")) {
             GTEST_SKIP() << "no OpenGL context can be made here";
         }
-        m_Window.PumpEvents();
-        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
-        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
-        std::filesystem::create_directories(m_Folder);
         engine::GameObject* sky = engine::ui::CreateUiObject("Sky", Canvas->FindChild("NormalLayer"));
         engine::ui::RectOf(*sky).Stretch();
         sky->AddComponent<engine::ui::Image>()->SetColor({0.56f, 0.79f, 0.92f, 1});
@@ -51,20 +43,11 @@ protected:
     void Shoot(const std::function<void()>& open, const std::string& name) {
         open();
         Step(0.8);
-        EXPECT_TRUE(m_Window.SaveScreenshot(m_Folder / (name + ".png")));
-        engine::GameObject* dialogs = engine::GameObject::Find("Canvas/DialogLayer");
-        ASSERT_NE(dialogs, nullptr);
-        fleettest::ExpectOnScreenAndLegible(*dialogs, name);
-        for (engine::GameObject* panel : std::vector(dialogs->Children())) {
-            engine::GameObject::Destroy(panel);
-        }
-        Manager().PanelManager().CloseAllPanel();
+        testsupport::ShootDialogs(m_Window, name);
         Step(0.1);
     }
 
-    engine::Window m_Window;
-    testsupport::TempDir m_Temp;
-    std::filesystem::path m_Folder;
+    testsupport::ScreenshotWindow m_Window;
 };
 
 TEST_F(ProgressionScreenshot, EveryPanelFitsThePortraitScreenInEnglishJapaneseAndRussian) {
