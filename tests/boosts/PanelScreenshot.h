@@ -9,9 +9,9 @@
 
 namespace boosttest {
 
-// Draws dialogs in a real (offscreen) window and checks that each piece lies on the portrait screen
-// and every label holds its text. SKYHUB_SCREENSHOTS names a
-// folder to keep the pictures in.
+// Draws dialogs in a real (offscreen) window over a sky and checks that each piece lies on the
+// portrait screen and every label holds its text. SKYHUB_SCREENSHOTS names a folder to keep the
+// pictures in.
 class PanelScreenshot : public BoostTest {
 protected:
     void SetUp() override {

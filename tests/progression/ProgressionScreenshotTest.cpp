@@ -1,11 +1,8 @@
-#include "boosts/BoostTest.h"
+#include "boosts/PanelScreenshot.h"
 #include "core/EventManager.h"
-#include "engine/ui/Image.h"
 #include "progression/UISettingPanel.h"
-#include "support/DialogShot.h"
 #include "ui/UIPanelAttrs.h"
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -14,15 +11,10 @@ namespace {
 // Draws every progression panel in a real (offscreen) window in English, Japanese and Russian, and
 // checks that each piece lies on the portrait screen and every label holds its text.
 // SKYHUB_SCREENSHOTS names a folder to keep the pictures in.
-class ProgressionScreenshot : public boosttest::BoostTest {
+class ProgressionScreenshot : public boosttest::PanelScreenshot {
 protected:
     void SetUp() override {
-        if (!m_Window.Open("Skyhub progression")) {
-            GTEST_SKIP() << "no OpenGL context can be made here";
-        }
-        engine::GameObject* sky = engine::ui::CreateUiObject("Sky", Canvas->FindChild("NormalLayer"));
-        engine::ui::RectOf(*sky).Stretch();
-        sky->AddComponent<engine::ui::Image>()->SetColor({0.56f, 0.79f, 0.92f, 1});
+        PanelScreenshot::SetUp();
         SaveSomeTasks();
     }
 
@@ -39,15 +31,6 @@ protected:
         }
         Save().Data().TaskList = tasks;
     }
-
-    void Shoot(const std::function<void()>& open, const std::string& name) {
-        open();
-        Step(0.8);
-        testsupport::ShootDialogs(m_Window, name);
-        Step(0.1);
-    }
-
-    testsupport::ScreenshotWindow m_Window;
 };
 
 TEST_F(ProgressionScreenshot, EveryPanelFitsThePortraitScreenInEnglishJapaneseAndRussian) {

@@ -2,8 +2,8 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRuntime.h"
-#include "fleet/TestResourceOverlay.h"
 #include "support/GameTest.h"
+#include "support/ResourceOverlay.h"
 #include "support/ScreenshotWindow.h"
 #include "tutorial/UIGuidePanel.h"
 
@@ -48,7 +48,7 @@ protected:
     // Answers steps until the tutorial closes or `seconds` of play have passed.
     void PlayTutorial(double seconds);
 
-    fleettest::ResourceOverlay m_Resources;
+    testsupport::ResourceOverlay m_Resources;
     // Before the canvases, so the airport is drawn under them.
     std::unique_ptr<Drawn> m_Drawn;
     engine::ui::UiRuntime m_Runtime{m_Engine};

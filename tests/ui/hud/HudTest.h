@@ -59,7 +59,7 @@ public:
     // The open panel of that name in a layer of the canvas, or null.
     static corvel::ui::manager::UIBasePanel* Panel(std::string_view layer, std::string_view name);
 
-    uitest::TestResources Resources;
+    testsupport::ResourceOverlay Resources;
     engine::ui::UiRuntime Runtime{m_Engine};
 };
 
