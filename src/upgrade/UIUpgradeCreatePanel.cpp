@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::string_view Context = "construction page";
-using GameDefine::GameProp;
 
 } // namespace
 
