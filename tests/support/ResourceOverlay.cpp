@@ -47,6 +47,11 @@ void ResourceOverlay::Write(const std::string& path, const std::string& text) {
     engine::Resources::Clear();
 }
 
+void ResourceOverlay::Link(const std::string& name, const fs::path& folder) {
+    fs::create_directory_symlink(folder, m_Folder.Path() / name);
+    engine::Resources::Clear();
+}
+
 void ResourceOverlay::Remove(const std::string& path) {
     const fs::path relative(path);
     fs::remove_all(Materialise(relative.parent_path()) / relative.filename());

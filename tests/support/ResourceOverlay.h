@@ -21,6 +21,8 @@ public:
     void Write(const std::string& path, const std::string& text);
     // Hides a shipped resource folder or file, as if it did not exist.
     void Remove(const std::string& path);
+    // Shows a folder of the test fixtures as the resource folder `name`.
+    void Link(const std::string& name, const std::filesystem::path& folder);
 
 private:
     std::filesystem::path Materialise(const std::filesystem::path& relativeFolder);
