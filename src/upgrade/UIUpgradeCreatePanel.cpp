@@ -6,8 +6,6 @@
 #include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "data/AdjustKey.h"
-#include "data/DataFilePath.h"
-#include "data/ToolHelper.h"
 #include "data/ZstringHelper.h"
 #include "engine/ConfiguredObjects.h"
 #include "engine/Log.h"
@@ -23,14 +21,12 @@
 namespace {
 
 constexpr std::string_view Context = "construction page";
-using GameDefine::GameProp;
 
 } // namespace
 
 void UIUpgradeCreatePanel::Awake() {
     engine::GameObject& root = *Owner();
-    m_ModuleIcon = engine::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
-    m_DescribeText = engine::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
+    m_Heading.Find(root, Context);
     m_GoldCount = engine::ComponentAt<engine::ui::Text>(root, m_GoldCountPath, Context);
     m_TimeText = engine::ComponentAt<engine::ui::Text>(root, m_TimeTextPath, Context);
     m_TimeProgress = engine::ComponentAt<engine::ui::Image>(root, m_TimeProgressPath, Context);
@@ -45,18 +41,7 @@ void UIUpgradeCreatePanel::Awake() {
 
 void UIUpgradeCreatePanel::Init(const AirportPartData& part) {
     m_PartData = part;
-    GlobalData& data = GlobalData::Instance();
-    const std::int32_t module = ToInt(part.Module);
-    if (m_ModuleIcon != nullptr) {
-        m_ModuleIcon->SetSprite(
-            ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Upgrade, std::to_string(module)));
-        if (m_ModuleIcon->GetSprite() != nullptr) {
-            m_ModuleIcon->SetNativeSize();
-        }
-    }
-    if (m_DescribeText != nullptr) {
-        m_DescribeText->SetText(GlobalData::GetLanguage("UpgradeBuildDescribe_" + std::to_string(module)));
-    }
+    m_Heading.Show(part.Module);
     UpdateGemsCount();
     TimeManager* timers = TimeManager::Instance();
     const std::string name = BuildTimerName(m_PartData.Module);
@@ -65,7 +50,7 @@ void UIUpgradeCreatePanel::Init(const AirportPartData& part) {
         timers->UpdateTimer(name);
     }
     UpdateVideoCount();
-    data.AdjustSave.RepeatData(AdjustKey::speed_build_video_ad_imp);
+    GlobalData::Instance().AdjustSave.RepeatData(AdjustKey::speed_build_video_ad_imp);
 }
 
 void UIUpgradeCreatePanel::UpdateBuildTime(float time) {
@@ -161,8 +146,7 @@ void UIUpgradeCreatePanel::ShowTimeLeft() {
 
 void UIUpgradeCreatePanel::Configure(const engine::Json& json) {
     namespace fields = engine::ui::fields;
-    fields::Read(json, "moduleIcon", m_ModuleIconPath);
-    fields::Read(json, "describeText", m_DescribeTextPath);
+    m_Heading.Configure(json);
     fields::Read(json, "goldCount", m_GoldCountPath);
     fields::Read(json, "timeText", m_TimeTextPath);
     fields::Read(json, "timeProgress", m_TimeProgressPath);

@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 #include "upgrade/UIUpgradePage.h"
+#include "upgrade/UpgradeModuleHeading.h"
 
 #include <cstdint>
 #include <string>
@@ -38,10 +39,9 @@ private:
     void UpdateGemsCount();
     void UpdateVideoCount();
 
-    std::string m_ModuleIconPath, m_DescribeTextPath, m_GoldCountPath, m_TimeTextPath, m_TimeProgressPath,
-        m_VideoCountTextPath, m_AdBtnPath, m_QuickBtnPath;
-    engine::ui::Image* m_ModuleIcon = nullptr;
-    engine::ui::Text* m_DescribeText = nullptr;
+    upgrade::ModuleHeading m_Heading;
+    std::string m_GoldCountPath, m_TimeTextPath, m_TimeProgressPath, m_VideoCountTextPath, m_AdBtnPath,
+        m_QuickBtnPath;
     engine::ui::Text* m_GoldCount = nullptr;
     engine::ui::Text* m_TimeText = nullptr;
     engine::ui::Image* m_TimeProgress = nullptr;

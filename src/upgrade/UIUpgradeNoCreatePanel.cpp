@@ -3,12 +3,9 @@
 #include "audio/AudioManager.h"
 #include "core/GlobalData.h"
 #include "core/PartActions.h"
-#include "data/DataFilePath.h"
-#include "data/ToolHelper.h"
 #include "data/ZstringHelper.h"
 #include "engine/ConfiguredObjects.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
 #include "upgrade/UpgradeRules.h"
@@ -22,8 +19,7 @@ using GameDefine::GameProp;
 
 void UIUpgradeNoCreatePanel::Awake() {
     engine::GameObject& root = *Owner();
-    m_ModuleIcon = engine::ComponentAt<engine::ui::Image>(root, m_ModuleIconPath, Context);
-    m_DescribeText = engine::ComponentAt<engine::ui::Text>(root, m_DescribeTextPath, Context);
+    m_Heading.Find(root, Context);
     m_DemandModuleNameText = engine::ComponentAt<engine::ui::Text>(root, m_DemandModuleNameTextPath, Context);
     m_DemandModuleLevelText =
         engine::ComponentAt<engine::ui::Text>(root, m_DemandModuleLevelTextPath, Context);
@@ -40,16 +36,7 @@ void UIUpgradeNoCreatePanel::Init(const AirportPartData& part) {
     GlobalData& data = GlobalData::Instance();
     const std::int32_t module = ToInt(part.Module);
     const std::int32_t level = data.RecordSave.GetUpgradeLevel(part);
-    if (m_ModuleIcon != nullptr) {
-        m_ModuleIcon->SetSprite(
-            ToolHelper::LoadSprteFromAtlas(DataFilePath::Atlas_Upgrade, std::to_string(module)));
-        if (m_ModuleIcon->GetSprite() != nullptr) {
-            m_ModuleIcon->SetNativeSize();
-        }
-    }
-    if (m_DescribeText != nullptr) {
-        m_DescribeText->SetText(GlobalData::GetLanguage("UpgradeBuildDescribe_" + std::to_string(module)));
-    }
+    m_Heading.Show(part.Module);
     if (const auto* demand = data.UpgradeConfig.GetLevelUpDemand(module, part.Id, part.Index, level)) {
         if (m_DemandModuleNameText != nullptr) {
             m_DemandModuleNameText->SetText(
@@ -94,8 +81,7 @@ void UIUpgradeNoCreatePanel::OnClickedBuildBtn() {
 
 void UIUpgradeNoCreatePanel::Configure(const engine::Json& json) {
     namespace fields = engine::ui::fields;
-    fields::Read(json, "moduleIcon", m_ModuleIconPath);
-    fields::Read(json, "describeText", m_DescribeTextPath);
+    m_Heading.Configure(json);
     fields::Read(json, "demandModuleNameText", m_DemandModuleNameTextPath);
     fields::Read(json, "demandModuleLevelText", m_DemandModuleLevelTextPath);
     fields::Read(json, "powerSubText", m_PowerSubTextPath);

@@ -2,11 +2,11 @@
 
 #include "engine/Json.h"
 #include "upgrade/UIUpgradePage.h"
+#include "upgrade/UpgradeModuleHeading.h"
 
 #include <string>
 
 namespace engine::ui {
-class Image;
 class Text;
 } // namespace engine::ui
 
@@ -26,10 +26,9 @@ public:
     void Configure(const engine::Json& fields);
 
 private:
-    std::string m_ModuleIconPath, m_DescribeTextPath, m_DemandModuleNameTextPath, m_DemandModuleLevelTextPath,
-        m_PowerSubTextPath, m_GoldCountPath, m_TimeTextPath, m_BuildBtnPath;
-    engine::ui::Image* m_ModuleIcon = nullptr;
-    engine::ui::Text* m_DescribeText = nullptr;
+    upgrade::ModuleHeading m_Heading;
+    std::string m_DemandModuleNameTextPath, m_DemandModuleLevelTextPath, m_PowerSubTextPath, m_GoldCountPath,
+        m_TimeTextPath, m_BuildBtnPath;
     engine::ui::Text* m_DemandModuleNameText = nullptr;
     engine::ui::Text* m_DemandModuleLevelText = nullptr;
     engine::ui::Text* m_PowerSubText = nullptr;

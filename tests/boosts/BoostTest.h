@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/ScriptedNativeSide.h"
 #include "support/GameTest.h"
+#include "support/Tap.h"
 #include "ui/UIComponents.h"
 #include "ui/UIFlyPropList.h"
 #include "ui/UIManager.h"
@@ -69,13 +70,9 @@ protected:
     // Taps a button at its centre and lets its rest after a click pass.
     void Tap(engine::GameObject* panel, std::string_view path) {
         Step(1.0 / 60.0);
-        engine::GameObject* object = panel != nullptr ? panel->FindChild(path) : nullptr;
-        ASSERT_NE(object, nullptr) << path;
-        const glm::vec2 point = engine::ui::ScreenCenterOf(*object);
-        engine::Input::InjectPointer(engine::PointerAction::Down, point, 0);
-        Step(1.0 / 60.0);
-        engine::Input::InjectPointer(engine::PointerAction::Up, point, 0);
-        Step(0.5);
+        SCOPED_TRACE(path);
+        testsupport::TapObject(m_Engine, panel != nullptr ? panel->FindChild(path) : nullptr);
+        Step(0.5 - 1.0 / 60.0);
     }
 
     engine::ui::UiRuntime Runtime{m_Engine};

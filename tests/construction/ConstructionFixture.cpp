@@ -7,26 +7,17 @@
 #include "data/ToolHelper.h"
 #include "engine/Input.h"
 #include "engine/Prefab.h"
-#include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
+#include "support/Tap.h"
 
 namespace constructiontest {
 
 namespace fs = std::filesystem;
 
-FixtureResources::FixtureResources() : m_Shipped(engine::Resources::Root()) {
-    for (const auto& entry : fs::directory_iterator(m_Shipped)) {
-        fs::create_symlink(entry.path(), m_Folder.Path() / entry.path().filename());
-    }
-    fs::create_directory_symlink(fs::path(SKYHUB_SOURCE_DIR) / "tests/fixtures/construction_airport",
-                                 m_Folder.Path() / "ConstructionTest");
-    engine::Resources::SetRoot(m_Folder.Path());
-}
-
-FixtureResources::~FixtureResources() {
-    engine::Resources::SetRoot(m_Shipped);
+FixtureResources::FixtureResources() {
+    Link("ConstructionTest", fs::path(SKYHUB_SOURCE_DIR) / "tests/fixtures/construction_airport");
 }
 
 EventRecorder::EventRecorder(std::string_view eventName) : m_EventName(eventName) {
@@ -89,10 +80,7 @@ engine::GameObject* ConstructionTest::AddTopCamera(float x, float z, float size)
 }
 
 void ConstructionTest::Tap(glm::vec2 screenPoint) {
-    engine::Input::InjectPointer(engine::PointerAction::Down, screenPoint);
-    Step();
-    engine::Input::InjectPointer(engine::PointerAction::Up, screenPoint);
-    Step();
+    testsupport::Tap(m_Engine, screenPoint, Frame);
 }
 
 void StartConstruction(GameDefine::AirportModule module, int seconds) {

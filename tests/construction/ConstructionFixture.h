@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UiRuntime.h"
 #include "support/GameTest.h"
-#include "support/TempDir.h"
+#include "support/ResourceOverlay.h"
 
 #include <any>
 #include <filesystem>
@@ -19,16 +19,9 @@ class AirportModuleController;
 namespace constructiontest {
 
 // The shipped resources seen through links, plus the construction fixtures as "ConstructionTest".
-class FixtureResources {
+class FixtureResources : public testsupport::ResourceOverlay {
 public:
     FixtureResources();
-    ~FixtureResources();
-    FixtureResources(const FixtureResources&) = delete;
-    FixtureResources& operator=(const FixtureResources&) = delete;
-
-private:
-    std::filesystem::path m_Shipped;
-    testsupport::TempDir m_Folder;
 };
 
 // Everything sent under one event name while it lives.

@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "ui/TaskDescribe.h"
 #include "ui/UIBasePanel.h"
@@ -47,22 +48,8 @@ void CountShowShortTips(const std::any&) {
     ++g_ShowShortTips;
 }
 
-// Tables of cases name each case by its Name field, in test names and in failure messages.
-template <typename Case>
-requires requires(const Case& tested) {
-    tested.Name;
-}
-void PrintTo(const Case& tested, std::ostream* out) {
-    *out << tested.Name;
-}
-
-// Names the cases of a table by their Name field.
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-        return tested.param.Name;
-    }
-};
+using testsupport::CaseName;
+using testsupport::PrintTo;
 
 class GameSceneTest : public testsupport::GameTest {
 protected:

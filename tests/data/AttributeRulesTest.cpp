@@ -1,12 +1,12 @@
 #include "DataTest.h"
-#include "EventRecorder.h"
 #include "data/DataFilePath.h"
 #include "engine/Random.h"
+#include "support/EventLog.h"
 
 #include <gtest/gtest.h>
 
 using datatest::DataTest;
-using datatest::EventRecorder;
+using testsupport::EventLog;
 using State = GameDefine::AirportModuleState;
 using Strings = std::vector<std::string>;
 
@@ -31,7 +31,7 @@ protected:
 } // namespace
 
 TEST_F(AttributeRules, OrderingAConstructionPaysAndPutsItsPowerInUse) {
-    EventRecorder events({"UpdateGamePropCount", "ModuleBuild"});
+    EventLog events({"UpdateGamePropCount", "ModuleBuild"});
     GlobalData::NoCreateChangeData(Part(GameDefine::AirportModule::SmokingModule));
     EXPECT_EQ(Amount(10008), "5");
     EXPECT_EQ(Amount(10000), "900");
@@ -44,7 +44,7 @@ TEST_F(AttributeRules, OrderingAConstructionPaysAndPutsItsPowerInUse) {
 
 TEST_F(AttributeRules, OrderingWithoutACostEntryDoesNothing) {
     Save().SetUpgradeLevel(1, 0, 0, 2);
-    EventRecorder events({"UpdateGamePropCount", "ModuleBuild"});
+    EventLog events({"UpdateGamePropCount", "ModuleBuild"});
     GlobalData::NoCreateChangeData(Part(GameDefine::AirportModule::SmokingModule));
     EXPECT_EQ(Save().GetModuleState(1, 0, 0), State::NoCreate);
     EXPECT_TRUE(events.Events().empty());
@@ -52,7 +52,7 @@ TEST_F(AttributeRules, OrderingWithoutACostEntryDoesNothing) {
 
 TEST_F(AttributeRules, InstantUpgradeSkipsThePowerCostAndAddsTheLevel) {
     Save().SetBuildVideoTimes(1, 0, 0, 3);
-    EventRecorder events({"UpdateGamePropCount", "ModuleBuild"});
+    EventLog events({"UpdateGamePropCount", "ModuleBuild"});
     EXPECT_EQ(GlobalData::UpgradedChangeData(1, 0, 0), 1);
     EXPECT_EQ(Amount(10000), "900");
     // Level 0's attributes: power in use +5 and hourly reward +1.5; grade +3.
@@ -69,7 +69,7 @@ TEST_F(AttributeRules, InstantUpgradeSkipsThePowerCostAndAddsTheLevel) {
 
 TEST_F(AttributeRules, ALastLevelIsNeitherChargedNorRaised) {
     Save().SetUpgradeLevel(7, 0, 0, 1);
-    EventRecorder events({"UpdateGamePropCount"});
+    EventLog events({"UpdateGamePropCount"});
     EXPECT_EQ(GlobalData::UpgradedChangeData(7, 0, 0), 1);
     EXPECT_EQ(Amount(10000), "1000");
     EXPECT_TRUE(events.Events().empty());

@@ -1,11 +1,11 @@
 #include "DataTest.h"
-#include "EventRecorder.h"
 #include "core/TimeManager.h"
+#include "support/EventLog.h"
 
 #include <gtest/gtest.h>
 
 using datatest::DataTest;
-using datatest::EventRecorder;
+using testsupport::EventLog;
 using Strings = std::vector<std::string>;
 
 namespace {
@@ -101,7 +101,7 @@ TEST_F(NewGame, StartJustAfterMidnightResetsTheDay) {
     StartUp();
     SetDailyState(m_Clock.Now() + 1800 * engine::TicksPerSecond);
     m_Clock.AdvanceSeconds(120);
-    EventRecorder events({"ShopFreeChestTimerChange"});
+    EventLog events({"ShopFreeChestTimerChange"});
     StartAgain();
     EXPECT_EQ(Save().GetLandTime(), m_Clock.Now());
     EXPECT_EQ(Save().GetShopFreeChestTimes(), 0);
@@ -128,7 +128,7 @@ TEST_F(NewGame, ASaveAlreadyInitialisedIsNeverBuiltAgain) {
 TEST_F(NewGame, FreeChestCountdownFinishesInsideTheCallWhenItsTimeIsPast) {
     StartUp();
     Save().SetShopFreeChestTime(m_Clock.Now() - 10 * engine::TicksPerSecond);
-    EventRecorder events({"ShopFreeChestTimerChange"});
+    EventLog events({"ShopFreeChestTimerChange"});
     GlobalData::InitShopTimer();
     EXPECT_EQ(events.Events(), Strings{"ShopFreeChestTimerChange"});
     EXPECT_EQ(Save().GetShopFreeChestTime(), 0);
@@ -138,7 +138,7 @@ TEST_F(NewGame, FreeChestCountdownRunsOnGameTime) {
     StartUp();
     const engine::Ticks next = m_Clock.Now() + 5 * engine::TicksPerSecond + engine::TicksPerSecond / 2;
     Save().SetShopFreeChestTime(next);
-    EventRecorder events({"ShopFreeChestTimerChange"});
+    EventLog events({"ShopFreeChestTimerChange"});
     GlobalData::InitShopTimer();
     EXPECT_FLOAT_EQ(TimeManager::Instance()->GetTime("ShopFreeChestTimer"), 5.0f);
     Play(4.5, 0.25);

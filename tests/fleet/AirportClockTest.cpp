@@ -16,9 +16,9 @@
 #include <gtest/gtest.h>
 #include <map>
 
-using fleettest::EventLog;
 using fleettest::FleetTest;
 using GameDefine::GameProp;
+using testsupport::EventLog;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/GlobalData.h"
 #include "engine/Prefab.h"
 #include "fleet/FlightStats.h"
-#include "fleet/TestEventLog.h"
 #include "fleet/UIRewardTips.h"
 #include "screens/Scenes.h"
+#include "support/EventLog.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ protected:
 TEST_F(AirportDay, AGameDayFliesEachPlaneOnceAndPaysItsFlightsAndEveryHour) {
     RecordSaveData& save = GlobalData::Instance().RecordSave;
     const std::int64_t hourly = save.GetGamePropCount(GameProp::RewardGoldProp).Truncate().ToInt64();
-    fleettest::EventLog takeOffs({GameDefine::PlaneGoldPropEvent.data()});
+    testsupport::EventLog takeOffs({GameDefine::PlaneGoldPropEvent.data()});
 
     // The fast-forward behind the loading cover, then one game day.
     Play(10.0);

@@ -2,8 +2,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "fleet/FleetUi.h"
-#include "fleet/TestEventLog.h"
 #include "fleet/UIAssignPanel.h"
+#include "support/EventLog.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
@@ -72,7 +72,7 @@ TEST_F(AssignPanelTest, ATakenHourIsFlaggedAndCannotBeConfirmedAFreeOneAssignsTh
     Choose(Hours, "Hour11");
     EXPECT_EQ(Assign()->TimeSelectIndex(), 11);
     EXPECT_TRUE(ConfirmEnabled());
-    fleettest::EventLog changes({std::string(GameDefine::PlaneLineChangeEvent)});
+    testsupport::EventLog changes({std::string(GameDefine::PlaneLineChangeEvent)});
     Tap("UIAssignPanel/Parent/OKBtn");
     Step(0.6);
     EXPECT_EQ(Save().GetTimeTablePlane(1, 11), 101);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-using fleettest::EventLog;
 using fleettest::FleetTest;
 using GameDefine::GameProp;
+using testsupport::EventLog;
 
 namespace {
 

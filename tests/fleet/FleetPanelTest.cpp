@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "fleet/FleetComponents.h"
+#include "support/Tap.h"
 #include "ui/UIComponents.h"
 #include "ui/UIManager.h"
 
@@ -38,13 +39,8 @@ engine::GameObject* FleetPanelTest::Dialog(std::string_view path) {
 }
 
 void FleetPanelTest::Tap(std::string_view dialogPath) {
-    engine::GameObject* object = Dialog(dialogPath);
-    ASSERT_NE(object, nullptr) << dialogPath;
-    const glm::vec2 point = engine::ui::ScreenCenterOf(*object);
-    engine::Input::InjectPointer(engine::PointerAction::Down, point, 0);
-    Step(1.0 / 60.0);
-    engine::Input::InjectPointer(engine::PointerAction::Up, point, 0);
-    Step(1.0 / 60.0);
+    SCOPED_TRACE(dialogPath);
+    testsupport::TapObject(m_Engine, Dialog(dialogPath));
     // Buttons rest a moment after a click.
     Step(0.4);
 }

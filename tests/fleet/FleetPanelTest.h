@@ -2,8 +2,8 @@
 
 #include "core/GlobalData.h"
 #include "engine/ui/UiRuntime.h"
-#include "fleet/TestResourceOverlay.h"
 #include "support/GameTest.h"
+#include "support/ResourceOverlay.h"
 #include "ui/UIAttr.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ protected:
     void Tap(std::string_view dialogPath);
     void Step(double seconds) { Play(seconds); }
 
-    ResourceOverlay Resources;
+    testsupport::ResourceOverlay Resources;
     engine::ui::UiRuntime Runtime{m_Engine};
     engine::GameObject* Canvas = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "core/GlobalData.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
-#include "fleet/TestEventLog.h"
 #include "fleet/UIAssignPanel.h"
 #include "screens/Scenes.h"
+#include "support/EventLog.h"
 #include "support/GameTest.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ TEST_F(FleetPlayThrough, APlaneAssignedThroughItsDetailsFliesAtTheNextHourAndPay
     PressDialog("UIPlaneTimeTablePanel/Parent/Header/CloseBtn");
 
     // Through the hour: the plane lands at minute 0 and pays as it takes off at minute 59.
-    fleettest::EventLog flights({std::string(GameDefine::PlaneGoldPropEvent)});
+    testsupport::EventLog flights({std::string(GameDefine::PlaneGoldPropEvent)});
     const Decimal before = Save().GetGamePropCount(GameProp::GoldProp);
     const std::int32_t minutesLeft = (hour * 60 + 60 - GlobalData::Instance().AirportTime + 1440) % 1440;
     Play(minutesLeft * GameDefine::GameTimeRatio + 3.0);

@@ -1,15 +1,11 @@
 #include "FleetPanelTest.h"
-#include "engine/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "fleet/TestScreenCheck.h"
-#include "support/TempDir.h"
+#include "support/DialogShot.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,13 +27,9 @@ constexpr std::int32_t Japanese = 22;
 class FleetScreenshot : public FleetPanelTest {
 protected:
     void SetUp() override {
-        if (!m_Window.Open("Skyhub fleet", 540, 960)) {
+        if (!m_Window.Open("Skyhub fleet")) {
             GTEST_SKIP() << "no OpenGL context can be made here";
         }
-        m_Window.PumpEvents();
-        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
-        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
-        std::filesystem::create_directories(m_Folder);
         engine::GameObject* normal = engine::ui::CreateUiObject("NormalLayer", Canvas);
         engine::ui::RectOf(*normal).Stretch();
         normal->AddComponent<engine::ui::Image>()->SetColor({0.56f, 0.79f, 0.92f, 1});
@@ -69,20 +61,10 @@ protected:
             prepare();
         }
         Step(0.3);
-        const std::filesystem::path file = m_Folder / (name + ".png");
-        EXPECT_TRUE(m_Window.SaveScreenshot(file));
-        engine::GameObject* layer = engine::GameObject::Find("Canvas/DialogLayer");
-        ASSERT_NE(layer, nullptr);
-        fleettest::ExpectOnScreenAndLegible(*layer, name);
-        for (engine::GameObject* panel : std::vector(layer->Children())) {
-            engine::GameObject::Destroy(panel);
-        }
-        corvel::ui::manager::UIManager::Instance()->PanelManager().CloseAllPanel();
+        testsupport::ShootDialogs(m_Window, name);
     }
 
-    engine::Window m_Window;
-    testsupport::TempDir m_Temp;
-    std::filesystem::path m_Folder;
+    testsupport::ScreenshotWindow m_Window;
 };
 
 TEST_F(FleetScreenshot, TheFleetScreensFitThePortraitScreenInEnglishAndJapanese) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/GlobalData.h"
-#include "fleet/TestEventLog.h"
-#include "fleet/TestResourceOverlay.h"
+#include "support/EventLog.h"
 #include "support/GameTest.h"
+#include "support/ResourceOverlay.h"
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ protected:
     // Every plane record and every slot agree about who flies when.
     static void ExpectTimetableConsistent();
 
-    ResourceOverlay Resources;
+    testsupport::ResourceOverlay Resources;
 };
 
 } // namespace fleettest

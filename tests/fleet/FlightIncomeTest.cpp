@@ -18,9 +18,9 @@
 #include <array>
 #include <gtest/gtest.h>
 
-using fleettest::EventLog;
 using fleettest::FleetTest;
 using GameDefine::GameProp;
+using testsupport::EventLog;
 
 namespace {
 

@@ -1,17 +1,16 @@
 #include "FleetTest.h"
 #include "engine/Prefab.h"
-#include "engine/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRuntime.h"
 #include "fleet/FleetComponents.h"
-#include "fleet/TestScreenCheck.h"
 #include "fleet/UIAirportPlaneTips.h"
+#include "support/ScreenCheck.h"
+#include "support/ScreenshotWindow.h"
 #include "ui/UIComponents.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -26,15 +25,11 @@ namespace {
 class NoticeScreenshot : public FleetTest {
 protected:
     void SetUp() override {
-        if (!m_Window.Open("Skyhub notices", 540, 960)) {
+        if (!m_Window.Open("Skyhub notices")) {
             GTEST_SKIP() << "no OpenGL context can be made here";
         }
-        m_Window.PumpEvents();
         corvel::ui::RegisterComponents();
         RegisterFleetComponents();
-        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
-        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
-        std::filesystem::create_directories(m_Folder);
         Canvas = engine::ui::CreateUiObject("Canvas", nullptr);
         Canvas->AddComponent<engine::ui::Canvas>();
         engine::GameObject* sky = engine::ui::CreateUiObject("Sky", Canvas);
@@ -61,20 +56,16 @@ protected:
         EventManager::Send(GameDefine::RewardGoldPropEvent);
         EventManager::Send(GameDefine::PlaneGoldPropEvent, std::any(PlaneData{501, 1, 9}));
         Play(1.0);
-        const std::filesystem::path file = m_Folder / (name + ".png");
-        EXPECT_TRUE(m_Window.SaveScreenshot(file));
-        EXPECT_GT(std::filesystem::file_size(file), 10000u);
+        EXPECT_GT(std::filesystem::file_size(m_Window.Save(name)), 10000u);
         // The notices that are out; the others wait off the screen's edge.
-        fleettest::ExpectOnScreenAndLegible(*Column->FindChild("UIRewardTips"), name);
-        fleettest::ExpectOnScreenAndLegible(*Column->FindChild("UIPlaneFlyGoldTips1"), name);
-        fleettest::ExpectOnScreenAndLegible(*Ticker->Owner()->Parent(), name);
+        testsupport::ExpectOnScreenAndLegible(*Column->FindChild("UIRewardTips"), name);
+        testsupport::ExpectOnScreenAndLegible(*Column->FindChild("UIPlaneFlyGoldTips1"), name);
+        testsupport::ExpectOnScreenAndLegible(*Ticker->Owner()->Parent(), name);
         Play(4.0);
     }
 
     engine::ui::UiRuntime Runtime{m_Engine};
-    engine::Window m_Window;
-    testsupport::TempDir m_Temp;
-    std::filesystem::path m_Folder;
+    testsupport::ScreenshotWindow m_Window;
     engine::GameObject* Canvas = nullptr;
     engine::GameObject* Column = nullptr;
     UIAirportPlaneTips* Ticker = nullptr;

@@ -3,9 +3,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "fleet/FleetUi.h"
-#include "fleet/TestEventLog.h"
 #include "fleet/UIPlaneAttrPanel.h"
 #include "fleet/UIPlaneListItem.h"
+#include "support/EventLog.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
@@ -97,7 +97,7 @@ TEST_F(PlaneListPanelTest, TheDetailsShowStarsInTheAdditionAndProfitAndFollowThe
     Save().AddPlaneStar(201, 2);
     Save().SetLineLock(2, true);
     Fly(201, 2, 8);
-    fleettest::EventLog shown(
+    testsupport::EventLog shown(
         {std::string(GameDefine::UIShow3DPlaneEvent), std::string(GameDefine::UIHide3DPlaneEvent)});
     OpenList();
     Tap(std::string(Cells) + "UIPlaneListItem0");

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using fleettest::EventLog;
 using fleettest::FleetTest;
+using testsupport::EventLog;
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "engine/Random.h"
-#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "passengers/PassengerComponents.h"
 
@@ -15,17 +14,8 @@ namespace passengertest {
 namespace fs = std::filesystem;
 using GameDefine::AirportModule;
 
-FixtureResources::FixtureResources() : m_Shipped(engine::Resources::Root()) {
-    for (const auto& entry : fs::directory_iterator(m_Shipped)) {
-        fs::create_symlink(entry.path(), m_Folder.Path() / entry.path().filename());
-    }
-    fs::create_directory_symlink(fs::path(SKYHUB_SOURCE_DIR) / "tests/fixtures/passengers_assets",
-                                 m_Folder.Path() / "PassengerTest");
-    engine::Resources::SetRoot(m_Folder.Path());
-}
-
-FixtureResources::~FixtureResources() {
-    engine::Resources::SetRoot(m_Shipped);
+FixtureResources::FixtureResources() {
+    Link("PassengerTest", fs::path(SKYHUB_SOURCE_DIR) / "tests/fixtures/passengers_assets");
 }
 
 namespace {

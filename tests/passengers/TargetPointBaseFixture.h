@@ -6,7 +6,7 @@
 #include "passengers/PeoplePlayer.h"
 #include "passengers/PlayerController.h"
 #include "support/GameTest.h"
-#include "support/TempDir.h"
+#include "support/ResourceOverlay.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,14 +16,9 @@
 namespace passengertest {
 
 // The shipped resources plus the passenger test assets under "PassengerTest/".
-class FixtureResources {
+class FixtureResources : public testsupport::ResourceOverlay {
 public:
     FixtureResources();
-    ~FixtureResources();
-
-private:
-    testsupport::TempDir m_Folder;
-    std::filesystem::path m_Shipped;
 };
 
 // Every passenger announced with "PeopleTargetStateChange", with the game time of the announcement.

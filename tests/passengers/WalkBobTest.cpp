@@ -1,10 +1,10 @@
 #include "passengers/WalkBob.h"
 
 #include "ArrivalComponentsFixture.h"
+#include "app/GameComponents.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
 #include "engine/render/MeshRenderer.h"
-#include "passengers/ArrivalComponents.h"
 #include "passengers/EffectBurst.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -70,7 +70,7 @@ class ShippedFigures : public testsupport::GameTest, public ::testing::WithParam
 protected:
     ShippedFigures() {
         engine::Resources::SetRoot(std::filesystem::path(SKYHUB_SOURCE_DIR) / "resources");
-        arrivals::RegisterArrivalComponents();
+        RegisterGameComponents();
     }
 };
 

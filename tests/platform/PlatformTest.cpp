@@ -14,6 +14,7 @@
 #include "platform/ScriptedNativeSide.h"
 #include "platform/WebPage.h"
 #include "support/GameTest.h"
+#include "support/Tap.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,13 +123,8 @@ protected:
     void Tap(std::string_view path) {
         // The dialog is laid out by the frame that first draws it.
         m_Engine.Step(1.0 / 60.0);
-        engine::GameObject* object = engine::GameObject::Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        const glm::vec2 point = engine::ui::ScreenCenterOf(*object);
-        engine::Input::InjectPointer(engine::PointerAction::Down, point, 0);
-        m_Engine.Step(1.0 / 60.0);
-        engine::Input::InjectPointer(engine::PointerAction::Up, point, 0);
-        m_Engine.Step(1.0 / 60.0);
+        SCOPED_TRACE(path);
+        testsupport::TapObject(m_Engine, engine::GameObject::Find(path));
     }
     std::string Shown(std::string_view path) const {
         engine::GameObject* object = engine::GameObject::Find(path);

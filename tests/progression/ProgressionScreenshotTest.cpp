@@ -1,16 +1,9 @@
-#include "boosts/BoostTest.h"
+#include "boosts/PanelScreenshot.h"
 #include "core/EventManager.h"
-#include "engine/Window.h"
-#include "engine/ui/Image.h"
-#include "fleet/TestScreenCheck.h"
 #include "progression/UIRateUsPanel.h"
 #include "progression/UISettingPanel.h"
-#include "support/TempDir.h"
 #include "ui/UIPanelAttrs.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -19,19 +12,10 @@ namespace {
 // Draws every progression panel in a real (offscreen) window in English, Japanese and Russian, and
 // checks that each piece lies on the portrait screen and every label holds its text.
 // SKYHUB_SCREENSHOTS names a folder to keep the pictures in.
-class ProgressionScreenshot : public boosttest::BoostTest {
+class ProgressionScreenshot : public boosttest::PanelScreenshot {
 protected:
     void SetUp() override {
-        if (!m_Window.Open("Skyhub progression", 540, 960)) {
-            GTEST_SKIP() << "no OpenGL context can be made here";
-        }
-        m_Window.PumpEvents();
-        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
-        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
-        std::filesystem::create_directories(m_Folder);
-        engine::GameObject* sky = engine::ui::CreateUiObject("Sky", Canvas->FindChild("NormalLayer"));
-        engine::ui::RectOf(*sky).Stretch();
-        sky->AddComponent<engine::ui::Image>()->SetColor({0.56f, 0.79f, 0.92f, 1});
+        PanelScreenshot::SetUp();
         SaveSomeTasks();
     }
 
@@ -48,25 +32,6 @@ protected:
         }
         Save().Data().TaskList = tasks;
     }
-
-    void Shoot(const std::function<void()>& open, const std::string& name,
-               std::string_view layer = "DialogLayer") {
-        open();
-        Step(0.8);
-        EXPECT_TRUE(m_Window.SaveScreenshot(m_Folder / (name + ".png")));
-        engine::GameObject* dialogs = engine::GameObject::Find("Canvas/" + std::string(layer));
-        ASSERT_NE(dialogs, nullptr);
-        fleettest::ExpectOnScreenAndLegible(*dialogs, name);
-        for (engine::GameObject* panel : std::vector(dialogs->Children())) {
-            engine::GameObject::Destroy(panel);
-        }
-        Manager().PanelManager().CloseAllPanel();
-        Step(0.1);
-    }
-
-    engine::Window m_Window;
-    testsupport::TempDir m_Temp;
-    std::filesystem::path m_Folder;
 };
 
 TEST_F(ProgressionScreenshot, EveryPanelFitsThePortraitScreenInEnglishJapaneseAndRussian) {

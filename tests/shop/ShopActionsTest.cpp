@@ -1,11 +1,11 @@
 #include "core/GlobalData.h"
 #include "data/ToolHelper.h"
-#include "fleet/TestEventLog.h"
 #include "platform/Platform.h"
 #include "platform/RewardRequest.h"
 #include "platform/ScriptedNativeSide.h"
 #include "shop/ChestActions.h"
 #include "shop/PurchaseActions.h"
+#include "support/EventLog.h"
 #include "support/GameTest.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <memory>
 #include <optional>
 
-using fleettest::EventLog;
 using GameDefine::GameProp;
 using GameDefine::ShopChest;
+using testsupport::EventLog;
 
 namespace {
 

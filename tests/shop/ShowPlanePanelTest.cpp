@@ -1,9 +1,9 @@
 #include "boosts/BoostTest.h"
 #include "data/ToolHelper.h"
 #include "engine/ui/Image.h"
-#include "fleet/TestEventLog.h"
 #include "shop/ChestActions.h"
 #include "shop/UIShopShowPlanePanel.h"
+#include "support/EventLog.h"
 #include "ui/UIPanelAttrs.h"
 
 #include <memory>
@@ -11,9 +11,9 @@
 #include <vector>
 
 using boosttest::BoostTest;
-using fleettest::EventLog;
 using GameDefine::GameProp;
 using GameDefine::ShopChest;
+using testsupport::EventLog;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "screens/Scenes.h"
+#include "support/Tap.h"
 
 namespace tutorialtest {
 
@@ -65,16 +66,12 @@ std::int32_t GuideFixture::Kind() {
 }
 
 void GuideFixture::Tap(glm::vec2 screenPoint) {
-    engine::Input::InjectPointer(engine::PointerAction::Down, screenPoint);
-    Play(Frame);
-    engine::Input::InjectPointer(engine::PointerAction::Up, screenPoint);
-    Play(Frame);
+    testsupport::Tap(m_Engine, screenPoint, Frame);
 }
 
 void GuideFixture::TapObject(std::string_view path) {
-    engine::GameObject* object = engine::GameObject::Find(path);
-    ASSERT_NE(object, nullptr) << path;
-    Tap(engine::ui::RectOf(*object).ScreenRect().Center());
+    SCOPED_TRACE(path);
+    testsupport::TapObject(m_Engine, engine::GameObject::Find(path), Frame);
 }
 
 void GuideFixture::WaitUntilShown(double seconds) {

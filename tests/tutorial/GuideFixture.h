@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRuntime.h"
-#include "fleet/TestResourceOverlay.h"
 #include "support/GameTest.h"
+#include "support/ResourceOverlay.h"
+#include "support/ScreenshotWindow.h"
 #include "tutorial/UIGuidePanel.h"
 
 #include <glm/vec2.hpp>
@@ -20,7 +20,7 @@ class GuideFixture : public testsupport::GameTest {
 public:
     // Drawn in a real (offscreen) window: the airport and the canvases over it.
     struct Drawn {
-        engine::Window Window;
+        testsupport::ScreenshotWindow Window;
         engine::render::Renderer Scene;
         bool Opened = false;
     };
@@ -48,7 +48,7 @@ protected:
     // Answers steps until the tutorial closes or `seconds` of play have passed.
     void PlayTutorial(double seconds);
 
-    fleettest::ResourceOverlay m_Resources;
+    testsupport::ResourceOverlay m_Resources;
     // Before the canvases, so the airport is drawn under them.
     std::unique_ptr<Drawn> m_Drawn;
     engine::ui::UiRuntime m_Runtime{m_Engine};

@@ -3,8 +3,8 @@
 #include "core/GlobalData.h"
 #include "engine/FollowCamera.h"
 #include "engine/ui/Text.h"
-#include "fleet/TestEventLog.h"
 #include "passengers/TargetPointBase.h"
+#include "support/EventLog.h"
 #include "tutorial/GuideFixture.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +132,7 @@ TEST_F(GuidePanel, AReportWithAPassengerIsFollowedUntilTheNextReportAndReportsOf
 }
 
 TEST_F(GuidePanel, TheGameStartsOnlyOnceTheFlightHomeHasLanded) {
-    fleettest::EventLog events({std::string(GameDefine::GuideStartGameEvent)});
+    testsupport::EventLog events({std::string(GameDefine::GuideStartGameEvent)});
     while (GuideIndex() < 5) {
         WaitUntilShown();
         Answer();

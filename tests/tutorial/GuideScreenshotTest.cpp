@@ -1,13 +1,11 @@
 #include "core/GlobalData.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
-#include "fleet/TestScreenCheck.h"
-#include "support/TempDir.h"
+#include "support/ScreenCheck.h"
 #include "tutorial/GuideFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -17,7 +15,7 @@ using tutorialtest::GuideFixture;
 
 std::unique_ptr<GuideFixture::Drawn> OpenWindow() {
     auto drawn = std::make_unique<GuideFixture::Drawn>();
-    drawn->Opened = drawn->Window.Open("Skyhub tutorial", 540, 960);
+    drawn->Opened = drawn->Window.Open("Skyhub tutorial");
     return drawn;
 }
 
@@ -32,9 +30,6 @@ protected:
         if (!m_Drawn->Opened) {
             GTEST_SKIP() << "no OpenGL context can be made here";
         }
-        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
-        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
-        std::filesystem::create_directories(m_Folder);
     }
     void TearDown() override { engine::ui::Screen::SetSize({1080, 1920}); }
 
@@ -56,14 +51,9 @@ protected:
         Play(2.5, 0.1);
         ASSERT_NE(Panel(), nullptr);
         ASSERT_EQ(GuideIndex(), step);
-        const std::filesystem::path file = m_Folder / (name + ".png");
-        EXPECT_TRUE(m_Drawn->Window.SaveScreenshot(file));
-        EXPECT_GT(std::filesystem::file_size(file), 20000u);
-        fleettest::ExpectOnScreenAndLegible(*Panel()->Owner(), name);
+        EXPECT_GT(std::filesystem::file_size(m_Drawn->Window.Save(name)), 20000u);
+        testsupport::ExpectOnScreenAndLegible(*Panel()->Owner(), name);
     }
-
-    testsupport::TempDir m_Temp;
-    std::filesystem::path m_Folder;
 };
 
 TEST_F(GuideScreenshot, FiveKindsOfStepInEnglishAndChinese) {

@@ -1,59 +1,8 @@
 #include "UiFixture.h"
 
-#include "engine/Resources.h"
 #include "ui/UIComponents.h"
 
-#include <fstream>
-
 namespace uitest {
-
-namespace fs = std::filesystem;
-
-TestResources::TestResources() : m_Shipped(engine::Resources::Root()) {
-    for (const auto& entry : fs::directory_iterator(m_Shipped)) {
-        fs::create_symlink(entry.path(), m_Folder.Path() / entry.path().filename());
-    }
-    engine::Resources::SetRoot(m_Folder.Path());
-    engine::Resources::Clear();
-}
-
-TestResources::~TestResources() {
-    engine::Resources::SetRoot(m_Shipped);
-    engine::Resources::Clear();
-}
-
-fs::path TestResources::Materialise(const fs::path& relativeFolder) {
-    fs::path current = m_Folder.Path();
-    for (const auto& part : relativeFolder) {
-        current /= part;
-        if (fs::is_symlink(current)) {
-            fs::path target = fs::read_symlink(current);
-            fs::remove(current);
-            fs::create_directory(current);
-            for (const auto& entry : fs::directory_iterator(target)) {
-                fs::create_symlink(entry.path(), current / entry.path().filename());
-            }
-        } else if (!fs::exists(current)) {
-            fs::create_directory(current);
-        }
-    }
-    return current;
-}
-
-void TestResources::Write(const std::string& path, const std::string& text) {
-    fs::path relative(path);
-    fs::path folder = Materialise(relative.parent_path());
-    fs::path file = folder / relative.filename();
-    fs::remove(file);
-    std::ofstream(file) << text;
-    engine::Resources::Clear();
-}
-
-void TestResources::Remove(const std::string& path) {
-    fs::path relative(path);
-    fs::remove_all(Materialise(relative.parent_path()) / relative.filename());
-    engine::Resources::Clear();
-}
 
 UiTest::UiTest() {
     engine::ui::Screen::SetSize({1080, 1920});

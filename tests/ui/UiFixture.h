@@ -7,35 +7,12 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiRuntime.h"
 #include "support/GameTest.h"
-#include "support/TempDir.h"
+#include "support/ResourceOverlay.h"
 #include "ui/UIManager.h"
 
-#include <filesystem>
-#include <map>
 #include <string>
 
 namespace uitest {
-
-// A resources folder that shows the shipped resources through links, plus files a test writes
-// over them (a stand-in prefab for a panel of a later feature). Nothing is written into the
-// shipped tree: every folder on the way to a written file is a real folder of its own.
-class TestResources {
-public:
-    TestResources();
-    ~TestResources();
-    TestResources(const TestResources&) = delete;
-    TestResources& operator=(const TestResources&) = delete;
-
-    void Write(const std::string& path, const std::string& text);
-    // Hides a shipped resource folder or file, as if it did not exist.
-    void Remove(const std::string& path);
-
-private:
-    std::filesystem::path Materialise(const std::filesystem::path& relativeFolder);
-
-    std::filesystem::path m_Shipped;
-    testsupport::TempDir m_Folder;
-};
 
 // A headless game with the UI runtime, a canvas at the reference size (one UI unit is one screen
 // pixel; the centre is (540, 960)) holding the scene's normal layer, and the panel manager.
@@ -60,7 +37,7 @@ public:
                                glm::vec2 offset = {0, 0});
     corvel::ui::manager::UIManager& Manager() { return *m_Manager; }
 
-    TestResources Resources;
+    testsupport::ResourceOverlay Resources;
     engine::ui::UiRuntime Runtime{m_Engine};
     engine::GameObject* CanvasObject = nullptr;
     engine::GameObject* NormalLayer = nullptr;

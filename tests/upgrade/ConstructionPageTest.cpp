@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using fleettest::EventLog;
 using GameDefine::AirportModule;
 using GameDefine::AirportModuleState;
 using GameDefine::GameProp;
+using testsupport::EventLog;
 using upgradetest::SmokingRoom;
 using upgradetest::TimedSmokingRoomTable;
 using upgradetest::UpgradeTest;

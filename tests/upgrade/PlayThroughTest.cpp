@@ -3,8 +3,8 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRuntime.h"
-#include "fleet/TestEventLog.h"
 #include "screens/Scenes.h"
+#include "support/EventLog.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 #include "upgrade/UIUpgradeListItem.h"
@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-using fleettest::EventLog;
 using GameDefine::AirportModule;
 using GameDefine::GameProp;
+using testsupport::EventLog;
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-using fleettest::EventLog;
 using GameDefine::AirportModule;
 using GameDefine::AirportModuleState;
 using GameDefine::GameProp;
+using testsupport::EventLog;
 using upgradetest::UpgradeTest;
 
 namespace {

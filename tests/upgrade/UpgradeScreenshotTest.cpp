@@ -1,16 +1,14 @@
 #include "UpgradeTest.h"
-#include "engine/Window.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "fleet/TestScreenCheck.h"
+#include "support/DialogShot.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 #include "upgrade/UIUpgradePanel.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -33,13 +31,9 @@ constexpr std::int32_t Japanese = 22;
 class UpgradeScreenshot : public UpgradeTest {
 protected:
     void SetUp() override {
-        if (!m_Window.Open("Skyhub upgrade panel", 540, 960)) {
+        if (!m_Window.Open("Skyhub upgrade panel")) {
             GTEST_SKIP() << "no OpenGL context can be made here";
         }
-        m_Window.PumpEvents();
-        const char* named = std::getenv("SKYHUB_SCREENSHOTS");
-        m_Folder = named != nullptr ? std::filesystem::path(named) : m_Temp.Path();
-        std::filesystem::create_directories(m_Folder);
         // The airport behind the panel: sky, terminal roofs and apron.
         engine::GameObject* normal = engine::ui::CreateUiObject("NormalLayer", Canvas);
         engine::ui::RectOf(*normal).Stretch();
@@ -69,14 +63,7 @@ protected:
     // Lets the opening motion finish, draws, saves and checks the dialog layer.
     void Shoot(const std::string& name) {
         Step(0.8);
-        const std::filesystem::path file = m_Folder / (name + ".png");
-        EXPECT_TRUE(m_Window.SaveScreenshot(file));
-        EXPECT_GT(std::filesystem::file_size(file), 20000u);
-        fleettest::ExpectOnScreenAndLegible(*DialogLayer(), name);
-        for (engine::GameObject* panel : std::vector(DialogLayer()->Children())) {
-            engine::GameObject::Destroy(panel);
-        }
-        corvel::ui::manager::UIManager::Instance()->PanelManager().CloseAllPanel();
+        EXPECT_GT(std::filesystem::file_size(testsupport::ShootDialogs(m_Window, name)), 20000u);
     }
 
     void ShootEveryPage(const std::string& suffix) {
@@ -102,9 +89,7 @@ protected:
         Shoot("tips_" + suffix);
     }
 
-    engine::Window m_Window;
-    testsupport::TempDir m_Temp;
-    std::filesystem::path m_Folder;
+    testsupport::ScreenshotWindow m_Window;
 };
 
 // One window for both languages, as the game has one.

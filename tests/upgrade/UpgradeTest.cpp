@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "support/Tap.h"
 #include "ui/UIComponents.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
@@ -91,22 +92,14 @@ engine::GameObject* UpgradeTest::Dialog(std::string_view name) {
 }
 
 void UpgradeTest::Tap(engine::GameObject* object) {
-    ASSERT_NE(object, nullptr);
-    const glm::vec2 point = engine::ui::ScreenCenterOf(*object);
-    engine::Input::InjectPointer(engine::PointerAction::Down, point, 0);
-    Step(1.0 / 60.0);
-    engine::Input::InjectPointer(engine::PointerAction::Up, point, 0);
-    Step(1.0 / 60.0);
+    testsupport::TapObject(m_Engine, object);
     // Buttons rest a moment after a click.
     Step(0.4);
 }
 
 void UpgradeTest::Tap(std::string_view dialogPath) {
-    engine::GameObject* layer = engine::GameObject::Find("Canvas/DialogLayer");
-    ASSERT_NE(layer, nullptr);
-    engine::GameObject* object = layer->FindChild(dialogPath);
-    ASSERT_NE(object, nullptr) << dialogPath;
-    Tap(object);
+    SCOPED_TRACE(dialogPath);
+    Tap(Dialog(dialogPath));
 }
 
 } // namespace upgradetest

@@ -2,9 +2,9 @@
 
 #include "core/GlobalData.h"
 #include "engine/ui/UiRuntime.h"
-#include "fleet/TestEventLog.h"
-#include "fleet/TestResourceOverlay.h"
+#include "support/EventLog.h"
 #include "support/GameTest.h"
+#include "support/ResourceOverlay.h"
 
 #include <any>
 #include <string>
@@ -66,7 +66,7 @@ protected:
     void Tap(std::string_view dialogPath);
     void Step(double seconds) { Play(seconds); }
 
-    fleettest::ResourceOverlay Resources;
+    testsupport::ResourceOverlay Resources;
     engine::ui::UiRuntime Runtime{m_Engine};
     ConstructionStandIn Construction;
     engine::GameObject* Canvas = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "support/Tap.h"
 #include "ui/UILoadingPanel.h"
 
 namespace hudtest {
@@ -50,16 +51,12 @@ void HudTest::Step(int frames) {
 }
 
 void HudTest::Tap(glm::vec2 screenPoint) {
-    engine::Input::InjectPointer(engine::PointerAction::Down, screenPoint);
-    Step();
-    engine::Input::InjectPointer(engine::PointerAction::Up, screenPoint);
-    Step();
+    testsupport::Tap(m_Engine, screenPoint);
 }
 
 void HudTest::TapObject(std::string_view path) {
-    engine::GameObject* object = engine::GameObject::Find(path);
-    ASSERT_NE(object, nullptr) << path;
-    Tap(engine::ui::ScreenCenterOf(*object));
+    SCOPED_TRACE(path);
+    testsupport::TapObject(m_Engine, engine::GameObject::Find(path));
 }
 
 engine::GameObject* HudTest::HudObject(std::string_view path) {

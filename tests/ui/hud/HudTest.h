@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/UiRuntime.h"
+#include "support/CaseName.h"
 #include "support/GameTest.h"
 #include "ui/UIBasePanel.h"
 #include "ui/UiFixture.h"
@@ -16,20 +17,8 @@ namespace hudtest {
 // Stands in for a panel of a later feature: it only keeps the record it was opened with.
 class StandInPanel : public corvel::ui::manager::UIBasePanel {};
 
-// Tables of cases name each case by its Name field, in test names and in failure messages.
-template <typename Case>
-requires requires(const Case& tested) {
-    tested.Name;
-}
-void PrintTo(const Case& tested, std::ostream* out) {
-    *out << tested.Name;
-}
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-        return tested.param.Name;
-    }
-};
+using testsupport::CaseName;
+using testsupport::PrintTo;
 
 // A headless game with the UI runtime at the 1080x1920 reference screen and a resources folder
 // whose panel assets a test can replace or take away.
@@ -59,7 +48,7 @@ public:
     // The open panel of that name in a layer of the canvas, or null.
     static corvel::ui::manager::UIBasePanel* Panel(std::string_view layer, std::string_view name);
 
-    uitest::TestResources Resources;
+    testsupport::ResourceOverlay Resources;
     engine::ui::UiRuntime Runtime{m_Engine};
 };
 

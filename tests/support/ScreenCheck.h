@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace fleettest {
+namespace testsupport {
 
 // What a graphic shows through the masks above it (a scrolled list hides what is outside it).
 inline std::optional<engine::ui::Rect> VisiblePart(const engine::ui::Graphic& graphic) {
@@ -64,4 +64,4 @@ inline void ExpectOnScreenAndLegible(const engine::GameObject& root, const std::
     }
 }
 
-} // namespace fleettest
+} // namespace testsupport

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fleettest {
+namespace testsupport {
 
 // Records what is sent under some event names while it lives, as "Name" or "Name:value" for an
 // integer, a prop id, a plane's flight (its id) or a part ("Name:module/id/index").
@@ -72,4 +72,4 @@ private:
     std::vector<std::unique_ptr<Listener>> m_Listeners;
 };
 
-} // namespace fleettest
+} // namespace testsupport
