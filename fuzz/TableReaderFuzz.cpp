@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,7 +65,7 @@ void LookUpEveryRow(GlobalData& data) {
     for (const auto& row : data.UpgradeConfig.GetData()) {
         (void)data.UpgradeConfig.GetModuleTotleMaxLevel(row.Module);
         (void)data.UpgradeConfig.GetDataCount(row.Module);
-        for (std::int32_t level : {0, row.MaxLevel - 1, row.MaxLevel}) {
+        for (std::int32_t level : {0, std::max(row.MaxLevel, 1) - 1, row.MaxLevel}) {
             (void)data.UpgradeConfig.GetBuildTime(row.Module, level);
             (void)data.UpgradeConfig.GetQuickBuildConsume(row.Module, level);
         }
@@ -99,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::ofstream file(setting.TableFile, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     }
+    // Resources are kept once loaded; each input is a new table.
+    engine::Resources::Clear();
     GlobalData& data = GlobalData::Instance();
     ReadEveryTable(data);
     LookUpEveryRow(data);
