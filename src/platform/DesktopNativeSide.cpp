@@ -1,5 +1,6 @@
 #include "platform/DesktopNativeSide.h"
 
+#include "core/GlobalData.h"
 #include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -131,8 +132,10 @@ void DesktopNativeSide::PurchaseInApp(std::string_view productId) {
         return;
     }
     const std::string id(productId);
-    SetText(*m_Purchase, "Card/Product",
-            Settings::GetString(engine::Concat("Platform.Products.", id, ".Name"), id));
+    // The product's name may be a key of the text table, shown in the player's language.
+    SetText(
+        *m_Purchase, "Card/Product",
+        GlobalData::GetLanguage(Settings::GetString(engine::Concat("Platform.Products.", id, ".Name"), id)));
     SetText(*m_Purchase, "Card/Price", PriceText(id));
     OnClick(*m_Purchase, "Card/Buttons/ConfirmBtn", [this, id] {
         Close(m_Purchase);
