@@ -10,13 +10,13 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdlib.h>
 #include <string>
+#include <system_error>
+#include <utility>
 
 namespace {
 
@@ -24,27 +24,36 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view FuzzedTable = "Config/Fuzzed";
 
+// The folder the fuzzed table is written to, as the resources folder, and the save held to it.
 struct Setting {
+    Setting() {
+        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+        auto grown = engine::FromJsonText<RecordSaveData::RecordData>(
+            engine::ReadFile(fs::path(SKYHUB_SOURCE_DIR) / "tests/fixtures/scene_busy/Save/RecordData.json")
+                .value_or(""));
+        fuzz::Check(grown.has_value(), "the grown airport's save reads");
+        GrownAirport = std::move(*grown);
+        std::string folder = (fs::temp_directory_path() / "skyhub-fuzz-tables-XXXXXX").string();
+        fuzz::Check(mkdtemp(folder.data()) != nullptr, "a folder for the fuzzed table");
+        Folder = folder;
+        fs::create_directories(Folder / "Config");
+        engine::Resources::SetRoot(Folder);
+        TableFile = Folder / "Config" / "Fuzzed.json";
+    }
+    ~Setting() {
+        std::error_code ignored;
+        fs::remove_all(Folder, ignored);
+    }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+    fs::path Folder;
     fs::path TableFile;
     RecordSaveData::RecordData GrownAirport;
 };
 
 const Setting& SetUp() {
-    static const Setting setting = [] {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        Setting made;
-        made.GrownAirport = engine::FromJsonText<RecordSaveData::RecordData>(
-                                engine::ReadFile(fs::path(SKYHUB_SOURCE_DIR) /
-                                                 "tests/fixtures/scene_busy/Save/RecordData.json")
-                                    .value_or(""))
-                                .value_or(RecordSaveData::RecordData{});
-        char folder[] = "/tmp/skyhub-fuzz-tables-XXXXXX";
-        fuzz::Check(mkdtemp(folder) != nullptr, "a folder for the fuzzed table");
-        fs::create_directories(fs::path(folder) / "Config");
-        engine::Resources::SetRoot(folder);
-        made.TableFile = fs::path(folder) / "Config" / "Fuzzed.json";
-        return made;
-    }();
+    static const Setting setting;
     return setting;
 }
 
