@@ -1,14 +1,23 @@
 # Shared compile settings and the helpers that turn a folder of sources into a target.
 
 add_library(skyhub_options INTERFACE)
-target_compile_options(skyhub_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                                                -Woverloaded-virtual)
+target_compile_options(skyhub_options INTERFACE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+                                                -Wnon-virtual-dtor -Woverloaded-virtual)
 if(SKYHUB_WARNINGS_AS_ERRORS)
   target_compile_options(skyhub_options INTERFACE -Werror)
 endif()
 if(SKYHUB_SANITIZE)
   target_compile_options(skyhub_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
+  target_link_options(skyhub_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(SKYHUB_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SKYHUB_FUZZ needs clang (the fuzz preset chooses it; scripts/fuzz installs it)")
+  endif()
+  # Everything the fuzz targets reach is instrumented for coverage; the targets link libFuzzer itself.
+  target_compile_options(skyhub_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                  -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(skyhub_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(skyhub_options INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -48,8 +48,12 @@ void ClampLoadedSaves(GlobalData& data) {
     RecordSaveData::RecordData& record = data.RecordSave.Data();
     Clamp(record.GuideState, 0, 1, "GuideState");
     std::int32_t guideIndex = data.LocalSave.GetGuideIndex();
-    // One past the last step is where a finished tutorial stops counting.
-    if (Clamp(guideIndex, 0, data.GuideConfig.GetLastIndex() + 1, "GuideIndex")) {
+    // One past the last step is where a finished tutorial stops counting (a damaged table's last
+    // step may be the largest int).
+    const std::int32_t lastStep = data.GuideConfig.GetLastIndex();
+    const std::int32_t pastLast =
+        lastStep < std::numeric_limits<std::int32_t>::max() ? lastStep + 1 : lastStep;
+    if (Clamp(guideIndex, 0, pastLast, "GuideIndex")) {
         data.LocalSave.SetGuideIndex(guideIndex, false);
     }
 }

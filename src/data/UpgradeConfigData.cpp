@@ -1,6 +1,7 @@
 #include "data/UpgradeConfigData.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -63,13 +64,15 @@ std::string UpgradeConfigData::GetNameKey(std::int32_t module, std::int32_t id) 
 }
 
 std::int32_t UpgradeConfigData::GetModuleTotleMaxLevel(std::int32_t module) const {
-    std::int32_t total = 0;
+    // Summed wide: a damaged table's levels may not fit an int together.
+    std::int64_t total = 0;
     for (const UpgradeData& row : m_Table.GetDataList()) {
         if (row.Module == module) {
             total += row.MaxLevel;
         }
     }
-    return total;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::vector<std::int32_t>& UpgradeConfigData::GetLevelUpAttr(std::int32_t module) {

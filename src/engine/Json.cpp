@@ -94,7 +94,7 @@ private:
             std::size_t place = map.size();
             if (members.size() <= SmallObject) {
                 auto found = std::find_if(map.begin(), map.end(),
-                                          [&](const auto& member) { return member.first == key; });
+                                          [&name = key](const auto& member) { return member.first == name; });
                 place = static_cast<std::size_t>(found - map.begin());
             } else if (auto found = index.find(key); found != index.end()) {
                 place = found->second;

@@ -224,10 +224,21 @@ void FromJson(const Json& json, T& out) {
         if (!number) {
             detail::Fail("expected a number");
         }
-        if (std::abs(*number) > static_cast<double>(std::numeric_limits<T>::max())) {
+        // A float's own shortest text ("3.4028235e+38") reads as a double a little above the
+        // float's largest value; anything within half a step of it still rounds to it.
+        constexpr T largest = std::numeric_limits<T>::max();
+        const double roundsToLargest =
+            static_cast<double>(largest) +
+            std::ldexp(1.0, std::numeric_limits<T>::max_exponent - std::numeric_limits<T>::digits - 1);
+        const double magnitude = std::abs(*number);
+        if (!(magnitude < roundsToLargest)) {
             detail::Fail("number out of range");
         }
-        out = static_cast<T>(*number);
+        if (magnitude > static_cast<double>(largest)) {
+            out = *number < 0 ? -largest : largest;
+        } else {
+            out = static_cast<T>(*number);
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (json.is_null()) {
             out.clear();

@@ -1,5 +1,6 @@
 #include "platform/DesktopNativeSide.h"
 
+#include "core/GlobalData.h"
 #include "data/Settings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -156,7 +157,8 @@ void DesktopNativeSide::PurchaseInApp(std::string_view productId) {
         return;
     }
     const std::string id(productId);
-    SetText(*m_Purchase, "Card/Product", ProductName(id));
+    // The product's name may be a key of the text table, shown in the player's language.
+    SetText(*m_Purchase, "Card/Product", GlobalData::GetLanguage(ProductName(id)));
     SetText(*m_Purchase, "Card/Price", PriceText(id));
     OnClick(*m_Purchase, "Card/Buttons/ConfirmBtn", [this, id] {
         Close(m_Purchase);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 
 using datatest::DataTest;
 
@@ -139,4 +140,9 @@ TEST_F(UpgradeTable, MissingOrMalformedTableLeavesItEmptyAndSaysWhichFile) {
         EXPECT_TRUE(Table().GetData().empty()) << path;
         EXPECT_TRUE(log.Contains(std::string(path) + " is malformed")) << path;
     }
+}
+
+TEST_F(UpgradeTable, AModulesLevelsThatDoNotFitAnIntTogetherCountAsTheLargest) {
+    Table().Read("Config/Config_LevelsPastInt");
+    EXPECT_EQ(Table().GetModuleTotleMaxLevel(1), std::numeric_limits<std::int32_t>::max());
 }

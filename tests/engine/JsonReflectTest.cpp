@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace engine;
 
@@ -61,6 +62,18 @@ TEST(JsonReflect, WholeFloatsGetAPointZero) {
     Derived value;
     value.Speed = 5.0f;
     EXPECT_NE(ToJsonText(value).find(R"("Speed":5.0)"), std::string::npos);
+}
+
+TEST(JsonReflect, TheLargestFloatsReadBackAsWritten) {
+    for (float largest : {std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()}) {
+        Derived value;
+        value.Speed = largest;
+        auto again = FromJsonText<Derived>(ToJsonText(value));
+        ASSERT_TRUE(again) << ToJsonText(value);
+        EXPECT_EQ(again->Speed, largest);
+    }
+    // Beyond rounding distance the value does not fit.
+    EXPECT_FALSE(FromJsonText<Derived>(R"({"Speed":3.41e38})"));
 }
 
 TEST(JsonReflect, RejectsDocumentsThatDoNotFit) {

@@ -6,6 +6,8 @@
 #include "data/GameDefine.h"
 #include "data/Settings.h"
 #include "engine/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -15,10 +17,16 @@
 #include "platform/WebPage.h"
 #include "support/GameTest.h"
 #include "support/Tap.h"
+}
+
+#include "support/ScreenCheck.h"
+#include "support/ScreenshotWindow.h"
+#include "ui/LanguageText.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -214,6 +222,85 @@ TEST(SupportMail, OnlyAPlainAddressIsOpenedAndTheSubjectCannotAddFields) {
     WebPage::SetLauncher({});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "mailto:help@skyhub.example?subject=Skyhub%200.1%26cc%3Dx%40y.z");
+}
+
+// The desktop overlays drawn in a real (offscreen) window, in English and in Japanese: every label
+// shows its text from the text table in the chosen language and lies on the screen.
+// SKYHUB_SCREENSHOTS names a folder to keep the pictures in.
+class DesktopSideOnScreen : public DesktopSide {
+protected:
+    void SetUp() override {
+        if (!m_Window.Open("Skyhub native side")) {
+            GTEST_SKIP() << "no OpenGL context can be made here";
+        }
+        // The game's sky behind the overlays, drawn afresh every frame.
+        engine::GameObject* game = engine::ui::CreateUiObject("Canvas", nullptr);
+        game->AddComponent<engine::ui::Canvas>();
+        engine::GameObject* sky = engine::ui::CreateUiObject("Sky", game);
+        engine::ui::RectOf(*sky).Stretch();
+        sky->AddComponent<engine::ui::Image>()->SetColor({0.56f, 0.79f, 0.92f, 1});
+    }
+
+    // Checks the overlay at `path` and keeps its picture as `name`.png.
+    void Check(std::string_view path, const std::string& name) {
+        Play(0.5);
+        m_Window.Save(name);
+        engine::GameObject* overlay = engine::GameObject::Find(path);
+        ASSERT_NE(overlay, nullptr) << path;
+        testsupport::ExpectOnScreenAndLegible(*overlay, name);
+        int labels = 0;
+        ForEachLanguageText(*overlay, [&](engine::GameObject& label) {
+            ++labels;
+            const std::string text = GlobalData::GetLanguage(label.Name());
+            EXPECT_NE(text, label.Name()) << name << ": no text for " << label.Name();
+            EXPECT_EQ(label.GetComponent<engine::ui::Text>()->GetText(), text) << name;
+        });
+        EXPECT_GT(labels, 0) << name;
+    }
+
+    template <typename Visit>
+    static void ForEachLanguageText(engine::GameObject& root, const Visit& visit) {
+        if (root.GetComponent<LanguageText>() != nullptr) {
+            visit(root);
+        }
+        for (engine::GameObject* child : root.Children()) {
+            ForEachLanguageText(*child, visit);
+        }
+    }
+
+    testsupport::ScreenshotWindow m_Window;
+};
+
+TEST_F(DesktopSideOnScreen, EveryOverlaySpeaksThePlayersLanguage) {
+    // The shipped gift pack is named by a text key, so its name follows the language.
+    for (const auto& [language, suffix, title] :
+         {std::tuple{10, "en", "Sponsored break"}, std::tuple{22, "ja", "広告タイム"}}) {
+        SCOPED_TRACE(suffix);
+        GlobalData::Instance().ReadTextTables(language);
+        EventManager::Send(GameDefine::UpdateLanguageEvent);
+
+        Platform::ShowVideo([] {});
+        Check("[NativeSide]/VideoOverlay", std::string("video_break_") + suffix);
+        EXPECT_EQ(Shown("[NativeSide]/VideoOverlay/Card/UI_VideoBreak"), title);
+        Tap("[NativeSide]/VideoOverlay/CloseBtn");
+        EXPECT_EQ(engine::GameObject::Find("[NativeSide]/VideoOverlay"), nullptr);
+
+        Platform::Pay("skyhub.gift.new", [](const std::string&) {});
+        Check("[NativeSide]/PurchaseDialog", std::string("test_purchase_") + suffix);
+        EXPECT_EQ(Shown("[NativeSide]/PurchaseDialog/Card/Product"), GlobalData::GetLanguage("UI_NewGift"));
+        Tap("[NativeSide]/PurchaseDialog/Card/Buttons/CancelBtn");
+        EXPECT_EQ(engine::GameObject::Find("[NativeSide]/PurchaseDialog"), nullptr);
+
+        Platform::ShowRateUs();
+        Check("[NativeSide]/ReviewDialog", std::string("review_") + suffix);
+        Tap("[NativeSide]/ReviewDialog/Card/Buttons/LaterBtn");
+        EXPECT_EQ(engine::GameObject::Find("[NativeSide]/ReviewDialog"), nullptr);
+
+        Platform::ShowBanner(true);
+        Check("[NativeSide]/Banner", std::string("banner_") + suffix);
+        Platform::ShowBanner(false);
+    }
+    Settings::Reload();
 }
 
 } // namespace
