@@ -1,3 +1,4 @@
+#include "app/AutoPlayer.h"
 #include "core/GlobalData.h"
 #include "core/PartActions.h"
 #include "engine/Time.h"
@@ -7,102 +8,77 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
 
-using GameDefine::AirportModule;
-using GameDefine::GameProp;
 using tutorialtest::GuideFixture;
 
 constexpr double Frame = 1.0 / 30.0;
 constexpr double HourOfPlay = 3600.0;
-// The player looks for something to buy this often.
+// How often the player is seen to look for something they could buy.
 constexpr double LookEvery = 1.0;
 
-std::int32_t GoldIn(const ActionCheck& check) {
-    std::int32_t gold = 0;
-    for (const IdCount& cost : check.Cost) {
-        if (cost.Id == ToInt(GameProp::GoldProp)) {
-            gold += cost.Count;
-        }
-    }
-    return gold;
-}
-
-struct Purchase {
-    AirportPartData Part;
-    bool Build = false;
-    std::int32_t Gold = 0;
-};
-
-// The cheapest build or upgrade the player can pay for now, if any.
-std::optional<Purchase> CheapestAffordable() {
-    std::optional<Purchase> best;
+// True when some build or upgrade can be paid for now.
+bool SomethingAffordable() {
     for (const UpgradeConfigData::UpgradeData& row : GlobalData::Instance().UpgradeConfig.GetData()) {
-        const AirportPartData part{static_cast<AirportModule>(row.Module), row.Id, row.Index};
-        for (const bool build : {false, true}) {
-            const ActionCheck check = build ? BuildPartAction{part}.Check() : UpgradePartAction{part}.Check();
-            if (check.Ok() && (!best || GoldIn(check) < best->Gold)) {
-                best = Purchase{part, build, GoldIn(check)};
-            }
+        const AirportPartData part{static_cast<GameDefine::AirportModule>(row.Module), row.Id, row.Index};
+        if (UpgradePartAction{part}.Check().Ok() || BuildPartAction{part}.Check().Ok()) {
+            return true;
         }
     }
-    return best;
+    return false;
 }
 
-bool ATaskIsDone() {
-    GlobalData& data = GlobalData::Instance();
-    const auto& tasks = data.TaskConfig.GetData();
-    return std::any_of(tasks.begin(), tasks.end(),
-                       [&](const auto& task) { return data.RecordSave.GetTaskSuccess(task.TaskId); });
-}
-
-// A player who follows the tutorial and then buys the cheapest thing they can pay for, the
-// moment they can, always has something within reach: the first purchase comes soon after the
-// tutorial and, through the first hour, never more than three minutes pass without one; a task is
-// there to claim within five minutes. The purchases are printed with their times.
+// A player who follows the tutorial and then plays greedily (the headless run's greedy player:
+// free things first, then the best income per gold, saving up for it) always has a next goal in
+// reach: they do something soon after the tutorial, a task is there to claim within five minutes
+// and, through the first hour, never more than three minutes pass with nothing done and nothing
+// affordable. What they do is printed with its time.
 class FirstHour : public GuideFixture {};
 
-TEST_F(FirstHour, AGreedyPlayerAfterTheTutorialNeverWaitsLongForTheNextPurchase) {
+TEST_F(FirstHour, AGreedyPlayerAfterTheTutorialNeverWaitsLongForTheNextThingToDo) {
     const double start = engine::Time::RealtimeSinceStartup();
     PlayTutorial(600.0);
     ASSERT_EQ(Panel(), nullptr) << "stuck at step " << GuideIndex();
     std::printf("the tutorial took %.0f s\n", engine::Time::RealtimeSinceStartup() - start);
 
-    std::vector<double> times;
-    std::optional<double> firstTask;
-    double since = 0.0;
-    for (double look = 0.0; since < HourOfPlay; since += Frame) {
+    AutoPlayer player;
+    std::size_t done = 0;
+    double lastBusy = 0.0;
+    double longestIdle = 0.0;
+    for (double since = 0.0, look = 0.0; since < HourOfPlay; since += Frame) {
         Play(Frame, Frame);
+        player.Step(since);
         if (since < look) {
             continue;
         }
         look = since + LookEvery;
-        if (!firstTask && ATaskIsDone()) {
-            firstTask = since;
-            std::printf("first hour %5.0f s: a task to claim\n", since);
+        const std::size_t doneNow = player.Report().at("timeline").size();
+        if (doneNow > done || SomethingAffordable()) {
+            lastBusy = since;
         }
-        while (const std::optional<Purchase> purchase = CheapestAffordable()) {
-            const ActionCheck done = purchase->Build ? BuildPartAction{purchase->Part}.Apply()
-                                                     : UpgradePartAction{purchase->Part}.Apply();
-            ASSERT_TRUE(done.Ok()) << done.Reason;
-            times.push_back(since);
-            std::printf("first hour %5.0f s: %s (%d, %d, %d) for %d gold\n", since,
-                        purchase->Build ? "build" : "upgrade", ToInt(purchase->Part.Module),
-                        purchase->Part.Id, purchase->Part.Index, purchase->Gold);
-        }
+        done = doneNow;
+        longestIdle = std::max(longestIdle, since - lastBusy);
     }
 
-    ASSERT_TRUE(firstTask.has_value()) << "no task done in the first hour";
-    EXPECT_LE(*firstTask, 300.0) << "the first task to claim";
-    ASSERT_FALSE(times.empty()) << "nothing was ever affordable";
-    EXPECT_LE(times.front(), 120.0) << "the first purchase after the tutorial";
-    double previous = 0.0;
-    for (double time : times) {
-        EXPECT_LE(time - previous, 180.0) << "nothing to buy before " << time << " s";
-        previous = time;
+    const engine::Json timeline = player.Report().at("timeline");
+    ASSERT_FALSE(timeline.empty()) << "nothing done in the first hour";
+    std::optional<double> firstClaim;
+    for (const engine::Json& entry : timeline) {
+        const double seconds = entry.at("seconds").get<double>();
+        const std::string action = entry.at("action").get<std::string>();
+        std::printf("first hour %5.0f s: %s\n", seconds, action.c_str());
+        if (!firstClaim && action.starts_with("claim task")) {
+            firstClaim = seconds;
+        }
     }
-    EXPECT_LE(HourOfPlay - previous, 180.0) << "nothing to buy after " << previous << " s";
+    std::printf("first hour: at most %.0f s with nothing done and nothing affordable\n", longestIdle);
+    EXPECT_LE(timeline.front().at("seconds").get<double>(), 120.0)
+        << "the first thing done after the tutorial";
+    EXPECT_LE(longestIdle, 180.0) << "seconds with nothing done and nothing affordable";
+    ASSERT_TRUE(firstClaim.has_value()) << "no task claimed in the first hour";
+    EXPECT_LE(*firstClaim, 300.0) << "the first task to claim";
 }
 
 } // namespace
