@@ -52,9 +52,11 @@ void GlobalData::ReadBalanceTables() {
 void GlobalData::Init() {
     LocalSave.Read(DataFilePath::LocalSaveData);
     RecordSave.Read(DataFilePath::RecordSaveData);
-    // A tutorial that was interrupted, or a progress file that was lost after the tutorial began,
-    // restarts the game from nothing: device settings and privacy acceptance included.
-    if (RecordSave.GetGuideState() <= 0 && LocalSave.GetGuideIndex() >= 1) {
+    // An interrupted tutorial goes on from where it was (the game screen picks the step); only a
+    // progress file lost after the tutorial began restarts the game from nothing, device settings
+    // and privacy acceptance included.
+    if (RecordSave.GetGuideState() <= 0 && LocalSave.GetGuideIndex() >= 1 &&
+        !RecordSave.GetFirstLandState()) {
         LocalSave.CreateLocalData();
         RecordSave.CreateRecordData();
     }

@@ -82,6 +82,17 @@ public:
     // build (so passengers arrive and pay), the progress save marks the tutorial done and the
     // device save's step goes back to 0. Both saves are written.
     static void SkipGuide();
+    // True when the tutorial has already raised the part a step selects: it stands above the level
+    // a new airport gives it (a tutorial resumed after a restart).
+    static bool GuideRaisedPart(const GuideConfigData::AirportPart& part);
+    // Where a tutorial interrupted at `savedStep` picks up after a restart: the start of its group,
+    // the camera flight before it (or the first step), since the steps of a group rely on where
+    // the camera stands and on the panels and the bus the steps before brought up. A step that is
+    // not part of the first tutorial starts it over.
+    static std::int32_t GuideResumeStep(std::int32_t savedStep);
+    // The step the tutorial plays when it comes to `step`: the step itself or, when it selects a
+    // part the tutorial has already raised, the first step after that part's panel.
+    static std::int32_t GuideStepToPlay(std::int32_t step);
     static void NewDay();
     static void InitShopTimer();
 

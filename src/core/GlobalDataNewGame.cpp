@@ -97,7 +97,7 @@ void GlobalData::SkipGuide() {
             continue;
         }
         const GuideConfigData::AirportPart& part = step.PartData;
-        if (data.RecordSave.GetUpgradeLevel(part.Module, part.Id, part.Index) > StartingLevel(part)) {
+        if (GuideRaisedPart(part)) {
             continue;
         }
         UpgradedChangeData(part.Module, part.Id, part.Index);
@@ -112,6 +112,10 @@ void GlobalData::SkipGuide() {
     data.LocalSave.SetGuideIndex(0, false);
     data.RecordSave.Save();
     data.LocalSave.Save();
+}
+
+bool GlobalData::GuideRaisedPart(const GuideConfigData::AirportPart& part) {
+    return Instance().RecordSave.GetUpgradeLevel(part.Module, part.Id, part.Index) > StartingLevel(part);
 }
 
 void GlobalData::InitTask() {

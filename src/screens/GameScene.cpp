@@ -278,7 +278,7 @@ void GameScene::Start() {
             EventManager::Send(GameDefine::ReadtGameStart);
         }
     } else {
-        ShowPanel(std::make_shared<UIGuideAttr>(0));
+        ShowPanel(std::make_shared<UIGuideAttr>(GlobalData::GuideResumeStep(data.LocalSave.GetGuideIndex())));
         InitTaskData();
         InitAdsProfitTime();
         InitShopFreeFlag();

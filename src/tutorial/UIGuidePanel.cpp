@@ -148,7 +148,7 @@ void UIGuidePanel::Start() {
     Show(m_DialogueLayer, false);
     HideTargets();
     const auto* start = PanelAttr() ? PanelAttr()->DataAs<std::int32_t>() : nullptr;
-    const std::int32_t step = start != nullptr ? *start : 0;
+    const std::int32_t step = GlobalData::GuideStepToPlay(start != nullptr ? *start : 0);
     data.LocalSave.SetGuideIndex(step, false);
     m_GuideConfig = data.GuideConfig.GetGuideData(step);
     if (m_GuideConfig == nullptr) {
@@ -424,7 +424,7 @@ void UIGuidePanel::Next() {
     }
     m_IsStepShown = false;
     GlobalData& data = GlobalData::Instance();
-    data.LocalSave.AddGuideIndex(true);
+    data.LocalSave.SetGuideIndex(GlobalData::GuideStepToPlay(data.LocalSave.GetGuideIndex() + 1), true);
     m_GuideConfig = data.GuideConfig.GetGuideData(data.LocalSave.GetGuideIndex());
     if (m_GuideConfig != nullptr && m_GuideConfig->CameraPos >= 0) {
         m_StepSequence = StartSequence(PlayStep());

@@ -1,6 +1,8 @@
 #include "tutorial/GuideFixture.h"
 
 #include "core/GlobalData.h"
+#include "data/DataFilePath.h"
+#include "data/SaveWriter.h"
 #include "engine/Input.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/Screen.h"
 #include "screens/Scenes.h"
 #include "support/Tap.h"
+
+#include <limits>
 
 namespace tutorialtest {
 
@@ -31,6 +35,13 @@ GuideFixture::GuideFixture(std::unique_ptr<Drawn> drawn)
 GuideFixture::GuideFixture(const std::string& dialogueTable) {
     if (!dialogueTable.empty()) {
         m_Resources.Write("Config/Config_Dialogue.json", dialogueTable);
+    }
+    Begin();
+}
+
+GuideFixture::GuideFixture(const SaveFiles& saves) {
+    for (const auto& [name, text] : saves) {
+        WriteSave(name, text);
     }
     Begin();
 }
@@ -108,10 +119,25 @@ void GuideFixture::Answer() {
 }
 
 void GuideFixture::PlayTutorial(double seconds) {
+    PlayTutorialTo(std::numeric_limits<std::int32_t>::max(), seconds);
+}
+
+void GuideFixture::PlayTutorialTo(std::int32_t step, double seconds) {
     for (double start = engine::Time::RealtimeSinceStartup();
-         Panel() != nullptr && engine::Time::RealtimeSinceStartup() - start < seconds;) {
+         Panel() != nullptr && GuideIndex() < step &&
+         engine::Time::RealtimeSinceStartup() - start < seconds;) {
         Answer();
     }
+}
+
+GuideFixture::SaveFiles GuideFixture::SavedFiles() const {
+    SaveWriter::Flush();
+    SaveFiles files;
+    for (std::string_view name :
+         {DataFilePath::LocalSaveData, DataFilePath::RecordSaveData, DataFilePath::AdjustSaveData}) {
+        files.emplace(name, ReadSave(name));
+    }
+    return files;
 }
 
 } // namespace tutorialtest

@@ -8,6 +8,7 @@
 #include "tutorial/UIGuidePanel.h"
 
 #include <glm/vec2.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +27,13 @@ public:
     };
 
 protected:
+    // The save files of a game, by name.
+    using SaveFiles = std::map<std::string, std::string, std::less<>>;
+
     // `dialogueTable`: a step table to play instead of the shipped one.
     explicit GuideFixture(const std::string& dialogueTable = {});
+    // A game started again from the saves another run left.
+    explicit GuideFixture(const SaveFiles& saves);
     explicit GuideFixture(std::unique_ptr<Drawn> drawn);
     ~GuideFixture() override;
 
@@ -47,6 +53,10 @@ protected:
     void Answer();
     // Answers steps until the tutorial closes or `seconds` of play have passed.
     void PlayTutorial(double seconds);
+    // Answers steps until the tutorial reaches `step`.
+    void PlayTutorialTo(std::int32_t step, double seconds = 600.0);
+    // The save files as they stand on disk once the queued saves have landed.
+    SaveFiles SavedFiles() const;
 
     testsupport::ResourceOverlay m_Resources;
     // Before the canvases, so the airport is drawn under them.

@@ -2,12 +2,30 @@
 #include "data/DataFilePath.h"
 #include "passengers/PassengerStats.h"
 #include "tutorial/GuideFixture.h"
+#include "ui/UIManager.h"
+#include "ui/UIPanelAttrs.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using GameDefine::AirportModule;
+using GameDefine::GameProp;
 using tutorialtest::GuideFixture;
+
+// True while a panel of the dialog layer (upgrade, timetable, tasks, routes) is on screen.
+bool ADialogIsOpen() {
+    engine::GameObject* layer = engine::GameObject::Find("Canvas/DialogLayer");
+    if (layer == nullptr) {
+        return false;
+    }
+    for (const engine::GameObject* panel : layer->Children()) {
+        if (panel->ActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 class GuidePlay : public GuideFixture {};
 
@@ -31,6 +49,31 @@ TEST_F(GuidePlay, ANewPlayerTappingWhereItPointsFinishesTheTutorialWithAnAirport
     EXPECT_EQ(data.RecordSave.GetUpgradeLevel(8, 1, 0), 1);
     EXPECT_EQ(data.RecordSave.GetUpgradeLevel(6, 1, 2), 2);
     EXPECT_EQ(data.RecordSave.GetUpgradeLevel(0, 1, 0), 1);
+    // The timetable and the tasks it opened were closed again by their own buttons.
+    EXPECT_FALSE(ADialogIsOpen());
+}
+
+// The route hint of a grown airport: the routes button, line 2's unlock button, then the close.
+TEST_F(GuidePlay, TheRouteHintOpensRoute2ThroughTheRoutesPanel) {
+    ASSERT_NE(Panel(), nullptr);
+    engine::GameObject::Destroy(Panel()->Owner());
+    Play(0.1);
+    GlobalData& data = GlobalData::Instance();
+    RecordSaveData& save = data.RecordSave;
+    save.SetGuideState(1);
+    save.SetGamePropCount(GameProp::AirportGrade, Decimal(80));
+    save.SetUpgradeLevel(ToInt(AirportModule::AirportModule), 0, 0, 2);
+    save.SetGamePropCount(GameProp::GoldProp, Decimal(21000));
+    corvel::ui::manager::UIManager::Instance()->ShowPanel(std::make_shared<UIGuideAttr>(61));
+    Play(0.1);
+    ASSERT_NE(Panel(), nullptr);
+
+    PlayTutorial(120.0);
+
+    EXPECT_EQ(Panel(), nullptr) << "stuck at step " << GuideIndex();
+    EXPECT_TRUE(save.GetLineLockState(2));
+    EXPECT_LT(save.GetGamePropCount(GameProp::GoldProp), Decimal(21000)) << "route 2 is paid for";
+    EXPECT_FALSE(ADialogIsOpen());
 }
 
 } // namespace

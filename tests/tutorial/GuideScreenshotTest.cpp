@@ -13,13 +13,16 @@ namespace {
 
 using tutorialtest::GuideFixture;
 
+constexpr std::int32_t English = 10;
+constexpr std::int32_t Chinese = 6;
+
 std::unique_ptr<GuideFixture::Drawn> OpenWindow() {
     auto drawn = std::make_unique<GuideFixture::Drawn>();
     drawn->Opened = drawn->Window.Open("Skyhub tutorial");
     return drawn;
 }
 
-// Five kinds of step drawn over the shipped airport in English and Chinese: a line of dialogue, a
+// Kinds of step drawn over the shipped airport in English and Chinese: a line of dialogue, a
 // facility pointed at, a HUD control pointed at, the dimmed screen with its hole and the drag hint.
 // The pictures are kept for a person to look at (SKYHUB_SCREENSHOTS names a folder for them).
 class GuideScreenshot : public GuideFixture {
@@ -39,6 +42,17 @@ protected:
         }
         Play(0.1);
     }
+    // A panel opened by its button on the main screen, as the steps before the shot open it.
+    void OpenByItsButton(const std::string& hudButton) {
+        CloseGuide();
+        TapObject("Canvas/NormalLayer/UIGamePanel/" + hudButton);
+        Play(1.0, 0.1);
+    }
+    void CloseDialog(const std::string& panel) {
+        CloseGuide();
+        TapObject("Canvas/DialogLayer/" + panel + "/Parent/Header/CloseBtn");
+        Play(1.0, 0.1);
+    }
     // Opens the tutorial at `step`, lets its delay, typing and rings run, draws and saves.
     void Shoot(std::int32_t step, const std::string& name) {
         CloseGuide();
@@ -57,8 +71,6 @@ protected:
 };
 
 TEST_F(GuideScreenshot, FiveKindsOfStepInEnglishAndChinese) {
-    constexpr std::int32_t English = 10;
-    constexpr std::int32_t Chinese = 6;
     for (const auto& [language, suffix] :
          {std::pair{English, std::string("en")}, std::pair{Chinese, std::string("zh")}}) {
         SCOPED_TRACE(suffix);
@@ -68,7 +80,33 @@ TEST_F(GuideScreenshot, FiveKindsOfStepInEnglishAndChinese) {
         Shoot(3, "facility_" + suffix);
         Shoot(62, "hud_button_" + suffix);
         Shoot(35, "hole_" + suffix);
-        Shoot(40, "drag_" + suffix);
+        Shoot(47, "drag_" + suffix);
+    }
+}
+
+// The steps that point into the timetable, the tasks and the routes, each over its open panel.
+TEST_F(GuideScreenshot, ThePanelStepsInEnglishAndChinese) {
+    for (const auto& [language, suffix] :
+         {std::pair{English, std::string("en")}, std::pair{Chinese, std::string("zh")}}) {
+        SCOPED_TRACE(suffix);
+        CloseGuide();
+        GlobalData::Instance().ReadTextTables(language);
+        Shoot(41, "timetable_button_" + suffix);
+        OpenByItsButton("DownBar/Buttons/PlaneBtn");
+        Shoot(42, "timetable_slot_" + suffix);
+        // The slot's tap, passed on by the tutorial, brings up the planes without a slot.
+        CloseGuide();
+        TapObject(
+            "Canvas/DialogLayer/UIPlaneTimeTablePanel/Parent/TimeTableList/Viewport/Content/Hour1/Line1/Bar");
+        Play(1.0, 0.1);
+        Shoot(43, "timetable_line_" + suffix);
+        CloseDialog("UIPlaneTimeTablePanel");
+        OpenByItsButton("MenuRightUp/TaskBtn");
+        Shoot(52, "tasks_line_" + suffix);
+        CloseDialog("UITaskPanel");
+        OpenByItsButton("DownBar/Buttons/PlaneLinesBtn");
+        Shoot(63, "route_unlock_" + suffix);
+        CloseDialog("UIPlaneLinesPanel");
     }
 }
 

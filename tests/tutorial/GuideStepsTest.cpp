@@ -13,7 +13,8 @@ namespace {
 
 using tutorialtest::GuideFixture;
 
-constexpr std::string_view UpgradePanelPath = "Canvas/DialogLayer/UIUpgradePanel";
+constexpr std::string_view DialogLayer = "Canvas/DialogLayer/";
+constexpr std::string_view UpgradePanel = "UIUpgradePanel";
 // The longest line the dialogue box shows on its lines without shrinking the type.
 constexpr std::size_t LongestLine = 90;
 
@@ -22,19 +23,57 @@ std::size_t Characters(const std::string& text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The dialog panel an object path lies in ("UITaskPanel"), or nothing for the main screen.
+std::string PanelOf(std::string_view path) {
+    if (!path.starts_with(DialogLayer)) {
+        return {};
+    }
+    path.remove_prefix(DialogLayer.size());
+    return std::string(path.substr(0, path.find('/')));
+}
+
 // Every step of the shipped table checked against the game that plays it: each object path names
-// an object on the screen (the upgrade panel's, with the panel opened on the part the steps before
-// selected), each part is in the facility table, each line is written in every language and fits
-// the box, and each camera point lies on the airport.
-class GuideSteps : public GuideFixture {};
+// an object on the screen (a panel's, with the panel opened as the steps before open it: the
+// upgrade panel on the part they selected, the others by the button they pointed at), each part is
+// in the facility table, each line is written in every language and fits the box, and each camera
+// point lies on the airport.
+class GuideSteps : public GuideFixture {
+protected:
+    // Closes the dialog panel that is open, unless `path` lies in it, and opens the one it lies in.
+    void OpenThePanelOf(const std::string& path, const AirportPartData& selected, const std::string& opener) {
+        const std::string wanted = PanelOf(path);
+        if (!m_OpenPanel.empty() && m_OpenPanel != wanted) {
+            TapObject(std::string(DialogLayer) + m_OpenPanel + "/Parent/Header/CloseBtn");
+            Play(2.0);
+            m_OpenPanel.clear();
+        }
+        if (wanted.empty() || wanted == m_OpenPanel) {
+            return;
+        }
+        if (wanted == UpgradePanel) {
+            EventManager::Send(GameDefine::ClickRoomPartEvent, std::any(selected));
+        } else {
+            TapObject(opener);
+        }
+        Play(2.0);
+        m_OpenPanel = wanted;
+    }
+
+    std::string m_OpenPanel;
+};
 
 TEST_F(GuideSteps, EveryStepOfTheShippedTableNamesSomethingThatExists) {
     GlobalData& data = GlobalData::Instance();
     const auto& steps = data.GuideConfig.GetData();
     ASSERT_FALSE(steps.empty());
+    // The walk presses the buttons itself: the tutorial's own overlay would take those taps.
+    ASSERT_NE(Panel(), nullptr);
+    Panel()->Owner()->SetActive(false);
     const engine::Json raw =
         engine::Json::parse(*engine::Resources::LoadText(std::string(DataFilePath::GuideConfigData)));
     AirportPartData selected{};
+    // The last main-screen object pointed at: the button that opens the panel of the next steps.
+    std::string opener;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& step = steps[i];
         SCOPED_TRACE("step " + std::to_string(step.Index));
@@ -67,15 +106,7 @@ TEST_F(GuideSteps, EveryStepOfTheShippedTableNamesSomethingThatExists) {
                 << "points at nothing";
             continue;
         }
-        const bool onUpgradePanel = step.ObjectPath.starts_with(UpgradePanelPath);
-        if (onUpgradePanel && engine::GameObject::Find(UpgradePanelPath) == nullptr) {
-            EventManager::Send(GameDefine::ClickRoomPartEvent, std::any(selected));
-            Play(2.0);
-        }
-        if (!onUpgradePanel && engine::GameObject::Find(UpgradePanelPath) != nullptr) {
-            TapObject(std::string(UpgradePanelPath) + "/Parent/Header/CloseBtn");
-            Play(2.0);
-        }
+        OpenThePanelOf(step.ObjectPath, selected, opener);
         engine::GameObject* object = engine::GameObject::Find(step.ObjectPath);
         ASSERT_NE(object, nullptr) << "nothing at " << step.ObjectPath;
         auto* rect = object->GetComponent<engine::ui::RectTransform>();
@@ -83,6 +114,9 @@ TEST_F(GuideSteps, EveryStepOfTheShippedTableNamesSomethingThatExists) {
         const glm::vec2 centre = rect->ScreenRect().Center();
         EXPECT_TRUE(centre.x > 0.0f && centre.x < 1080.0f && centre.y > 0.0f && centre.y < 1920.0f)
             << step.ObjectPath << " lies off the screen";
+        if (!step.ObjectPath.starts_with(DialogLayer)) {
+            opener = step.ObjectPath;
+        }
     }
 }
 

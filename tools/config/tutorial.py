@@ -7,8 +7,11 @@ UI object at `path`, -1 end of a sequence. Steps 35, 41, 42 and 51 of kind 2 dim
 their object.
 Steps 9 to 16 follow the first bus: the game reports the bus (9, 10), a passenger at the ticket hall
 (11), the ticket service starting and ending (12, 14) and the check service (15, 16).
-Step 40 (kind 6) shows the drag hint with a line. Steps 56 and 61 start the two hints offered
-later: raise the airport (56-60, running on into the route hint) and open route 2 (61-63).
+Step 47 (kind 6) shows the drag hint with a line. The timetable (41-44) and the tasks (51-53) are
+opened, shown and closed again. Steps 56 and 61 start the two hints offered later: raise the airport
+(56-60, running on into the route hint) and open route 2 (61-65).
+The shop has no steps yet: the first plane comes from its free chest, so the timetable can only show
+where a plane would go.
 
 World points are those of the airport's plan (tools/scene/layout.py and spots.py): the bus stop on
 the curb at (-35, 0, 31), the waiting hall's front with the ticket desks below it on screen at
@@ -21,6 +24,14 @@ UPGRADE_BUTTON = "Canvas/DialogLayer/UIUpgradePanel/Parent/UIUpgradePage/Upgrade
 UPGRADE_CLOSE = "Canvas/DialogLayer/UIUpgradePanel/Parent/Header/CloseBtn"
 HUD_PANEL = "Canvas/NormalLayer/UIGamePanel"
 HUD = HUD_PANEL + "/"
+TIMETABLE = "Canvas/DialogLayer/UIPlaneTimeTablePanel/Parent/"
+# The timetable opens on the hour before the airport's; the tutorial's clock stands at 00:00.
+FIRST_SLOT = TIMETABLE + "TimeTableList/Viewport/Content/Hour1/Line1/Bar"
+TIMETABLE_CLOSE = TIMETABLE + "Header/CloseBtn"
+TASKS_CLOSE = "Canvas/DialogLayer/UITaskPanel/Parent/Header/CloseBtn"
+ROUTES = "Canvas/DialogLayer/UIPlaneLinesPanel/Parent/"
+ROUTE_2_UNLOCK = ROUTES + "LinesList/Viewport/Content/item2/Lock/LockBtn"
+ROUTES_CLOSE = ROUTES + "Header/CloseBtn"
 
 BUS_ROAD, WAITING_HALL, POWER_YARD, APRON, TOWER = (-35, 0, 31), (0, 0, 85), (46, 0, 62), (-45, 0, 151), (-72, 0, 140)
 
@@ -42,6 +53,14 @@ LINES = {
     "clock": ("Planes land on the hour. This clock shows the airport's time.", "飞机整点降落。这个时钟显示机场时间。", "飛機整點降落。這個時鐘顯示機場時間。", "Les avions atterrissent à l'heure pile. Cette horloge donne l'heure de l'aéroport.", "Flugzeuge landen zur vollen Stunde. Diese Uhr zeigt die Flughafenzeit.", "Gli aerei atterrano allo scoccare dell'ora. Quest'orologio segna l'ora dell'aeroporto.", "Os aviões pousam na hora cheia. Este relógio mostra a hora do aeroporto.", "Los aviones aterrizan a la hora en punto. Este reloj marca la hora del aeropuerto.", "飛行機は毎正時に着陸します。この時計が空港の時刻です。", "Самолёты садятся ровно в начале часа. Эти часы показывают время аэропорта.", "Pesawat mendarat tepat pada jam. Jam ini menunjukkan waktu lapangan terbang.", "Pesawat mendarat tepat di awal jam. Jam ini menunjukkan waktu bandara."),
     "grade": ("Every build raises your airport grade, shown here.", "每次建设都会提升机场等级，显示在这里。", "每次建設都會提升機場等級，顯示在這裡。", "Chaque construction augmente le niveau de l'aéroport, affiché ici.", "Jeder Ausbau hebt deine Flughafenstufe, die hier steht.", "Ogni costruzione alza il grado dell'aeroporto, mostrato qui.", "Cada construção aumenta o nível do aeroporto, mostrado aqui.", "Cada obra sube el nivel del aeropuerto, que ves aquí.", "建設するたびに空港ランクが上がります。ここに表示されます。", "Каждая постройка повышает ранг аэропорта — он показан здесь.", "Setiap binaan menaikkan gred lapangan terbang, ditunjukkan di sini.", "Setiap bangunan menaikkan tingkat bandara, terlihat di sini."),
     "drag": ("Drag to look around your airport, and tap a building to improve it.", "拖动屏幕查看机场，点击建筑即可升级。", "拖動螢幕查看機場，點擊建築即可升級。", "Faites glisser pour explorer l'aéroport et touchez un bâtiment pour l'améliorer.", "Ziehe, um dich umzusehen, und tippe ein Gebäude an, um es auszubauen.", "Trascina per guardarti intorno e tocca un edificio per migliorarlo.", "Arraste para explorar o aeroporto e toque num prédio para melhorá-lo.", "Arrastra para recorrer el aeropuerto y toca un edificio para mejorarlo.", "ドラッグで空港を見渡し、建物をタップして強化しましょう。", "Проведите пальцем, чтобы осмотреться, и нажмите на здание, чтобы улучшить его.", "Seret untuk meninjau lapangan terbang, dan ketik bangunan untuk menaik tarafnya.", "Geser untuk melihat bandara, lalu ketuk bangunan untuk meningkatkannya."),
+    "apron": ("Planes park here at the gate stands.", "飞机就停在这些停机位上。", "飛機就停在這些停機位上。", "Les avions se garent ici, aux postes.", "Hier parken die Flugzeuge.", "Gli aerei sostano qui, alle piazzole.", "Os aviões param aqui.", "Los aviones aparcan aquí.", "飛行機はここの駐機スポットに停まります。", "Самолёты стоят здесь, на стоянках.", "Pesawat diletakkan di petak ini.", "Pesawat parkir di sini."),
+    "mastery": ("A plane whose specialty matches its route earns double!", "飞机专长与航线匹配时，收益翻倍！", "飛機專長與航線匹配時，收益翻倍！", "Un avion dont la spécialité correspond à sa route gagne double !", "Passt die Spezialität zur Route, verdient das Flugzeug doppelt!", "Se la specialità coincide con la rotta, l'aereo guadagna il doppio!", "Se a especialidade combina com a rota, o avião ganha o dobro!", "¡Si la especialidad coincide con la ruta, gana el doble!", "特性が路線と合う飛行機は2倍稼ぎます！", "Самолёт с подходящей специализацией зарабатывает вдвое!", "Pesawat yang kepakarannya sepadan dengan laluan meraih dua kali ganda!", "Pesawat yang keahliannya cocok dengan rute meraih dua kali lipat!"),
+    "timetable": ("The timetable sets which plane lands on each route every hour. Let's look.", "航班表安排每条航线每小时由哪架飞机降落。来看看吧。", "航班表安排每條航線每小時由哪架飛機降落。來看看吧。", "Les horaires fixent l'avion qui atterrit sur chaque route à chaque heure. Voyons.", "Der Flugplan legt fest, welches Flugzeug stündlich auf jeder Route landet.", "L'orario decide quale aereo atterra su ogni rotta ogni ora. Vediamo.", "O quadro de horários define que avião pousa em cada rota a cada hora. Vamos ver.", "El horario fija qué avión aterriza en cada ruta cada hora. Veamos.", "時刻表で、各路線に毎時どの飛行機が着くかを決めます。見てみましょう。", "Расписание задаёт, какой самолёт садится на каждом маршруте каждый час.", "Jadual menetapkan pesawat yang mendarat di setiap laluan setiap jam. Mari lihat.", "Jadwal menentukan pesawat yang mendarat di tiap rute setiap jam. Ayo lihat."),
+    "unassigned": ("Planes without a slot wait down here. Tap one to give it this hour.", "没有航班的飞机在下面等候。点一架就能排进这个时段。", "沒有航班的飛機在下面等候。點一架就能排進這個時段。", "Les avions sans créneau attendent ici. Touchez-en un pour lui donner cette heure.", "Flugzeuge ohne Platz warten hier unten. Tippe eins an für diese Stunde.", "Gli aerei senza orario aspettano qui sotto. Toccane uno per dargli quest'ora.", "Aviões sem horário esperam aqui embaixo. Toque em um para dar esta hora a ele.", "Los aviones sin horario esperan aquí abajo. Toca uno para darle esta hora.", "枠のない飛行機はここで待っています。タップするとこの時間に入ります。", "Самолёты без рейса ждут здесь. Нажмите на самолёт, чтобы дать ему этот час.", "Pesawat tanpa slot menunggu di bawah. Ketik satu untuk memberinya jam ini.", "Pesawat tanpa slot menunggu di bawah. Ketuk satu untuk memberinya jam ini."),
+    "tasks": ("Tasks reward you with gems, keys and gold.", "完成任务可以获得宝石、钥匙和金币。", "完成任務可以獲得寶石、鑰匙和金幣。", "Les missions rapportent gemmes, clés et or.", "Aufgaben belohnen dich mit Edelsteinen, Schlüsseln und Gold.", "Le missioni danno gemme, chiavi e oro.", "Missões dão gemas, chaves e ouro.", "Las misiones dan gemas, llaves y oro.", "タスクでジェム・鍵・ゴールドがもらえます。", "Задания приносят самоцветы, ключи и золото.", "Tugasan memberi permata, kunci dan emas.", "Tugas memberi permata, kunci, dan emas."),
+    "keys": ("Keys open plane chests in the shop.", "钥匙可以在商店里打开飞机宝箱。", "鑰匙可以在商店裡打開飛機寶箱。", "Les clés ouvrent les coffres d'avions de la boutique.", "Schlüssel öffnen Flugzeugtruhen im Shop.", "Le chiavi aprono le casse aerei nel negozio.", "Chaves abrem baús de aviões na loja.", "Las llaves abren cofres de aviones en la tienda.", "鍵でショップの飛行機ボックスを開けられます。", "Ключи открывают сундуки с самолётами.", "Kunci membuka peti pesawat di kedai.", "Kunci membuka peti pesawat di toko."),
+    "look": ("Let's take a look at your tasks.", "来看看你的任务吧。", "來看看你的任務吧。", "Jetons un œil à vos missions.", "Sehen wir uns deine Aufgaben an.", "Diamo un'occhiata alle missioni.", "Vamos ver suas missões.", "Echemos un vistazo a tus misiones.", "タスクを見てみましょう。", "Посмотрим на задания.", "Mari lihat tugasan anda.", "Ayo lihat tugasmu."),
+    "claim": ("Finished tasks can be claimed here.", "完成的任务在这里领取奖励。", "完成的任務在這裡領取獎勵。", "Les missions terminées se récupèrent ici.", "Erledigte Aufgaben holst du hier ab.", "Le missioni completate si riscuotono qui.", "Missões concluídas são resgatadas aqui.", "Las misiones completadas se reclaman aquí.", "達成したタスクはここで受け取れます。", "Награды за задания забирайте здесь.", "Tugasan yang siap boleh dituntut di sini.", "Tugas yang selesai bisa diklaim di sini."),
     "goodbye": ("That's it, Director! Build, fly and grow your airport!", "就是这样，主管！建设、飞行，让机场不断壮大吧！", "就是這樣，主管！建設、飛行，讓機場不斷壯大吧！", "C'est parti, directeur ! Construisez, volez, grandissez !", "Das war's! Baue, fliege und lass deinen Flughafen wachsen!", "Ecco fatto, direttore! Costruisci, vola e cresci!", "É isso, diretor! Construa, voe e faça o aeroporto crescer!", "¡Eso es todo, director! ¡Construye, vuela y crece!", "以上です、空港長！建てて、飛ばして、空港を育てましょう！", "Вот и всё, директор! Стройте, летайте, растите!", "Itu sahaja, Pengarah! Bina, terbang dan kembangkan lapangan terbang!", "Sudah, Direktur! Bangun, terbangkan, dan kembangkan bandaramu!"),
     "tower": ("Your airport is ready to grow! Raise the control tower to open a new gate stand.", "机场可以扩建了！升级塔台，开放新的停机位。", "機場可以擴建了！升級塔台，開放新的停機位。", "L'aéroport peut grandir ! Montez la tour pour ouvrir un poste.", "Dein Flughafen kann wachsen! Baue den Tower aus für eine neue Position.", "L'aeroporto può crescere! Migliora la torre per una nuova piazzola.", "O aeroporto pode crescer! Melhore a torre para abrir uma posição.", "¡El aeropuerto puede crecer! Mejora la torre para abrir un puesto.", "空港を広げる時です！管制塔を強化してスポットを増やしましょう。", "Аэропорт готов расти! Улучшите вышку — откроется стоянка.", "Lapangan terbang sedia berkembang! Naik taraf menara untuk petak baharu.", "Bandara siap berkembang! Tingkatkan menara untuk membuka tempat parkir baru."),
     "new_route": ("A new route can open now! Let's unlock it.", "可以开通新航线了！来解锁吧。", "可以開通新航線了！來解鎖吧。", "Une nouvelle route peut ouvrir ! Débloquons-la.", "Eine neue Route ist bereit! Schalten wir sie frei.", "Si può aprire una nuova rotta! Sblocchiamola.", "Uma nova rota pode abrir! Vamos desbloqueá-la.", "¡Ya puede abrirse una ruta nueva! Desbloqueémosla.", "新しい路線を開けます！解放しましょう。", "Можно открыть новый маршрут! Откроем его.", "Laluan baharu boleh dibuka! Mari buka kuncinya.", "Rute baru bisa dibuka! Ayo buka."),
@@ -92,12 +111,25 @@ STEPS = {
     34: step(3, light=APRON),
     35: step(2, path=HUD + "UpBar/Clock"),              # (dark with a hole)
     36: step(0, "clock"),
-    37: step(0, "routes"),
-    38: step(2, path=HUD + "UpBar/Grade"),
-    39: step(0, "grade"),
-    40: step(6, "drag", path=HUD_PANEL),
-    41: step(0, "goodbye", delay=0.6),
-    42: step(-1),                                       # end of the first tutorial
+    37: step(0, "apron"),
+    38: step(0, "routes"),
+    39: step(0, "mastery"),
+    40: step(0, "timetable"),
+    41: step(2, path=HUD + "DownBar/Buttons/PlaneBtn"),  # (dark with a hole) opens the timetable
+    42: step(2, path=FIRST_SLOT, delay=1.0),             # (dark with a hole) shows the planes without a slot
+    43: step(0, "unassigned", delay=0.8),
+    44: step(2, path=TIMETABLE_CLOSE),
+    45: step(2, path=HUD + "UpBar/Grade", delay=0.6),
+    46: step(0, "grade"),
+    47: step(6, "drag", path=HUD_PANEL),
+    48: step(0, "tasks"),
+    49: step(0, "keys"),
+    50: step(0, "look"),
+    51: step(2, path=HUD + "MenuRightUp/TaskBtn"),       # (dark with a hole) opens the tasks
+    52: step(0, "claim", delay=1.0),
+    53: step(2, path=TASKS_CLOSE),
+    54: step(0, "goodbye", delay=0.6),
+    55: step(-1),                                       # end of the first tutorial
     56: step(3, light=TOWER),                           # hint: raise the airport
     57: step(0, "tower"),
     58: step(1, part=(10, 0, 0), light=(0, 0, 0)),
@@ -105,6 +137,8 @@ STEPS = {
     60: step(2, path=UPGRADE_CLOSE),                    # ... and on into the route hint
     61: step(0, "new_route", delay=0.6),                # hint: open route 2
     62: step(2, path=HUD + "DownBar/Buttons/PlaneLinesBtn"),
-    63: step(0, "route_open", delay=0.6),
-    64: step(-1),                                       # end of the hints
+    63: step(2, path=ROUTE_2_UNLOCK, delay=1.0),
+    64: step(0, "route_open", delay=0.6),
+    65: step(2, path=ROUTES_CLOSE),
+    66: step(-1),                                       # end of the hints
 }
