@@ -138,6 +138,11 @@ ScriptRunner::Step ScriptRunner::Run(const Action& action, double now) {
                 }
                 return Step::Done;
             },
+            [&](const Key& key) {
+                // Down for one frame, up the next, as a real press.
+                engine::Input::InjectKey(key.Code, m_Phase == 0);
+                return m_Phase++ == 0 ? Step::Pending : Step::Done;
+            },
             [&](const TapPart& part) { return RunPart(part); },
             [&](const Open& open) { return RunOpen(open); },
             [&](const ExpectObject& expect) { return RunExpect(expect); },
