@@ -15,6 +15,19 @@ bool ParseNumber(std::string_view text, Number& out) {
 
 } // namespace
 
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+    constexpr int Largest = 16384;
+    const std::size_t cross = text.find('x');
+    int width = 0;
+    int height = 0;
+    if (cross == std::string_view::npos || !ParseNumber(text.substr(0, cross), width) ||
+        !ParseNumber(text.substr(cross + 1), height) || width < 1 || height < 1 || width > Largest ||
+        height > Largest) {
+        return std::nullopt;
+    }
+    return std::pair{width, height};
+}
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
     CommandLine command;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -41,7 +54,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         } else if (option == "--data-dir" || option == "--language" || option == "--seed" ||
                    option == "--simulate" || option == "--speed" || option == "--report" ||
                    option == "--screenshot" || option == "--after" || option == "--setting" ||
-                   option == "--play" || option == "--shots" || option == "--autoplay") {
+                   option == "--play" || option == "--shots" || option == "--autoplay" ||
+                   option == "--window") {
             const std::string* text = value();
             if (text == nullptr) {
                 return std::nullopt;
@@ -91,6 +105,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                     return bad(*text);
                 }
                 command.Autoplay = true;
+            } else if (option == "--window") {
+                command.WindowSize = ParseWindowSize(*text);
+                if (!command.WindowSize) {
+                    return bad(*text);
+                }
             } else {
                 double after = 0.0;
                 if (!ParseNumber(*text, after) || after < 0) {
@@ -127,6 +146,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         error = "with --play the screenshot is taken when the script ends: leave out --after";
         return std::nullopt;
     }
+    if (command.WindowSize && command.Headless) {
+        error = "--window sizes the game's window: leave out --headless";
+        return std::nullopt;
+    }
     if (command.ShotFolder && !command.PlayFile) {
         error = "--shots is where a play script's shot lines write: add --play FILE";
         return std::nullopt;
@@ -143,7 +166,7 @@ Run the airport without a window and report what happened:
   skyhub --headless --simulate DURATION [--speed N] [--skip-tutorial] [--autoplay greedy]
          [--report json] [--data-dir DIR]
 Save a picture of the game and exit:
-  skyhub --screenshot FILE [--after SECONDS] [--data-dir DIR]
+  skyhub --screenshot FILE [--after SECONDS] [--window WxH] [--data-dir DIR]
 Drive the game from a play script (docs/PlayScripts.md), headless, in a window, or for a picture:
   skyhub --headless [--simulate DURATION] --play FILE [--report json] [--skip-tutorial]
   skyhub --play FILE [--shots DIR] [--screenshot FILE] [--skip-tutorial]
@@ -173,6 +196,8 @@ Options:
                       --simulate), in a window while you watch, or up to the --screenshot;
                       exit status 2 for a script with a mistake, 1 when a line fails
   --shots DIR         where the script's shot lines write their pictures (default: here)
+  --window WxH        open the window at this size in pixels, e.g. --window 1920x1080 (without
+                      it the window opens at the size it had when the game last closed)
   --help              this text
 )";
 }

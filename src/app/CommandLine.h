@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct CommandLine {
     std::optional<double> ScreenshotAfterSeconds;
     std::optional<std::string> PlayFile;
     std::optional<std::string> ShotFolder;
+    // --window WxH: the window's size in pixels for this run (the remembered size otherwise).
+    std::optional<std::pair<int, int>> WindowSize;
 
     static constexpr double DefaultScreenshotAfterSeconds = 2.0;
 };
@@ -35,6 +38,9 @@ struct CommandLine {
 // Parses the arguments (without the program name). On a mistake returns nullopt and puts the
 // reason in `error`.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
+
+// "990x560" as a width and a height, each from 1 to 16384; nullopt otherwise.
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 // The text of --help.
 std::string HelpText();

@@ -2,6 +2,7 @@
 
 #include "app/Simulation.h"
 
+#include <SDL_keycode.h>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -19,6 +20,27 @@ constexpr std::array<std::pair<std::string_view, Comparison>, 6> Comparisons{{
     {">", Comparison::Greater},
     {">=", Comparison::GreaterOrEqual},
 }};
+
+// The keys the game answers to, by the names a script uses.
+constexpr std::array<std::pair<std::string_view, SDL_Keycode>, 8> Keys{{
+    {"Escape", SDLK_ESCAPE},
+    {"F11", SDLK_F11},
+    {"Plus", SDLK_PLUS},
+    {"Minus", SDLK_MINUS},
+    {"Left", SDLK_LEFT},
+    {"Right", SDLK_RIGHT},
+    {"Up", SDLK_UP},
+    {"Down", SDLK_DOWN},
+}};
+
+std::optional<std::int32_t> KeyCode(std::string_view name) {
+    for (const auto& [spelling, code] : Keys) {
+        if (spelling == name) {
+            return code;
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -111,6 +133,13 @@ public:
                 return fail("wheel needs a number of notches (negative pinches in)");
             }
             return Wheel{*notches};
+        }
+        if (name == "key") {
+            std::optional<std::int32_t> code = count == 1 ? KeyCode(m_Words[1]) : std::nullopt;
+            if (!code) {
+                return fail("key needs one of Escape, F11, Plus, Minus, Left, Right, Up, Down");
+            }
+            return Key{*code};
         }
         if (name == "part") {
             std::array<std::optional<std::int32_t>, 3> numbers;

@@ -38,6 +38,10 @@ struct Drag {
 struct Wheel {
     float Notches = 0.0f;
 };
+// A key pressed and let go: the keyboard's SDL key code.
+struct Key {
+    std::int32_t Code = 0;
+};
 struct TapPart {
     std::int32_t Module = 0, Id = 0, Index = 0;
 };
@@ -73,7 +77,7 @@ struct Speed {
 };
 struct Quit {};
 
-using Action = std::variant<At, Wait, TapObject, TapPoint, Drag, Wheel, TapPart, Open, ExpectObject,
+using Action = std::variant<At, Wait, TapObject, TapPoint, Drag, Wheel, Key, TapPart, Open, ExpectObject,
                             ExpectSave, Until, Shot, Language, Speed, Quit>;
 
 struct Command {

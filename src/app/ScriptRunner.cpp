@@ -13,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -30,9 +31,12 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
+// Reference points lie on the portrait canvas, which is a centred column on a wide window.
 glm::vec2 ToScreen(ReferencePoint point) {
-    const glm::vec2 size = engine::ui::Screen::Size();
-    return {point.x * size.x / ReferenceSize.x, (ReferenceSize.y - point.y) * size.y / ReferenceSize.y};
+    const engine::ui::Rect canvas = engine::ui::Canvas::ScreenAreaFor(ReferenceSize);
+    const glm::vec2 size = canvas.Size;
+    return canvas.Min + glm::vec2{point.x * size.x / ReferenceSize.x,
+                                  (ReferenceSize.y - point.y) * size.y / ReferenceSize.y};
 }
 
 bool OnScreen(glm::vec2 point) {
@@ -133,6 +137,11 @@ ScriptRunner::Step ScriptRunner::Run(const Action& action, double now) {
                     return Step::Pending;
                 }
                 return Step::Done;
+            },
+            [&](const Key& key) {
+                // Down for one frame, up the next, as a real press.
+                engine::Input::InjectKey(key.Code, m_Phase == 0);
+                return m_Phase++ == 0 ? Step::Pending : Step::Done;
             },
             [&](const TapPart& part) { return RunPart(part); },
             [&](const Open& open) { return RunOpen(open); },

@@ -8,6 +8,7 @@
 #include "core/GlobalData.h"
 #include "data/DataFilePath.h"
 #include "data/Settings.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/DecimalJson.h"
 #include "engine/Engine.h"
@@ -147,8 +148,8 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
         options.Seconds ? static_cast<std::uint64_t>(std::llround(*options.Seconds / FixedFrameSeconds))
                         : std::numeric_limits<std::uint64_t>::max();
     std::uint64_t frame = 0;
-    // A quit signal ends the run early; the quit save below still happens.
-    for (; frame < frames && engine::QuitSignal() == 0; ++frame) {
+    // A quit signal or the player's quit ends the run early; the quit save below still happens.
+    for (; frame < frames && engine::QuitSignal() == 0 && !engine::Application::QuitRequested(); ++frame) {
         if (script != nullptr) {
             script->BeforeFrame(engine.Clock().RealtimeSinceStartup);
             if (script->Failed() || script->QuitAsked() || (script->Finished() && !options.Seconds)) {

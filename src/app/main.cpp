@@ -3,6 +3,7 @@
 #include "app/ScriptCheck.h"
 #include "app/ScriptRunner.h"
 #include "app/Simulation.h"
+#include "app/WindowPlacement.h"
 #include "core/GlobalData.h"
 #include "data/DataFilePath.h"
 #include "data/SaveHealth.h"
@@ -101,7 +102,7 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
     engine::Engine engine;
     NativeSideScope nativeSide(std::make_unique<DesktopNativeSide>(DebugAllowed(command)));
     engine::Window window;
-    if (!window.Open("Skyhub")) {
+    if (!windowplacement::Open(window, command)) {
         return 1;
     }
     window.SetEventListener(engine::Input::ProcessEvent);
@@ -130,6 +131,7 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
                          command.ScreenshotAfterSeconds.value_or(CommandLine::DefaultScreenshotAfterSeconds);
     };
     auto finish = [&](int status) {
+        windowplacement::Remember(window, command);
         engine.NotifyApplicationQuit();
         engine::AudioDevice::Close();
         if (script != nullptr && script->Failed()) {
@@ -191,6 +193,7 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
     if (script != nullptr) {
         script->Stop("the window was closed before the script ended");
     }
+    windowplacement::Remember(window, command);
     engine::AudioDevice::Close();
     if (script != nullptr && script->Failed()) {
         std::fprintf(stderr, "%s\n", script->Failure().c_str());

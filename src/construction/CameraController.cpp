@@ -1,5 +1,6 @@
 #include "construction/CameraController.h"
 
+#include "construction/AirportFraming.h"
 #include "construction/ConfigFields.h"
 #include "core/EventManager.h"
 #include "data/SharedRecords.h"
@@ -72,6 +73,7 @@ void CameraController::Configure(const engine::Json& fields) {
     ReadRange(fields, "zoomRange", zoomRange);
     engine::ui::fields::Read(fields, "m_ScreenTarget", m_ScreenTargetPath);
     engine::ui::fields::Read(fields, "m_WorldTarget", m_WorldTargetPath);
+    engine::ui::fields::Read(fields, "m_FrameRoot", m_FrameRootPath);
 }
 
 void CameraController::Awake() {
@@ -147,6 +149,16 @@ bool CameraController::IsOverControl(glm::vec2 screenPoint) {
 }
 
 void CameraController::Update() {
+    // The first frame the modules have put up their built models in; a scene without them keeps
+    // the view it starts with.
+    if (!m_Framed && !m_FrameRootPath.empty()) {
+        m_Framed = FrameTheAirport();
+        if (!m_Framed && ++m_FramingTries >= MaxFramingTries) {
+            m_Framed = true;
+            engine::LogWarning(engine::Concat("camera: nothing drawn under ", m_FrameRootPath,
+                                              " to frame; the view stays as it starts"));
+        }
+    }
     if (m_IsDoTweenMove) {
         return;
     }
@@ -157,6 +169,30 @@ void CameraController::Update() {
     }
     HandleTouches();
     HandleKeys();
+}
+
+bool CameraController::FrameTheAirport() {
+    const engine::GameObject* root = engine::GameObject::Find(m_FrameRootPath);
+    const glm::vec2 screen(engine::ui::Screen::Size());
+    if (root == nullptr || m_Rig == nullptr || screen.y <= 0.0f) {
+        return false;
+    }
+    const std::optional<construction::Framing> framing =
+        construction::FrameDrawn(*root, m_Rig->Rotation(), screen.x / screen.y,
+                                 {moveRangeX.min - FrameBorder, moveRangeZ.min - FrameBorder},
+                                 {moveRangeX.max + FrameBorder, moveRangeZ.max + FrameBorder});
+    if (!framing) {
+        return false;
+    }
+    zoomRange.max = std::max(zoomRange.max, framing->OrthographicSize);
+    const float size = std::clamp(framing->OrthographicSize, zoomRange.min, zoomRange.max);
+    glm::vec3 focus = framing->Focus;
+    focus.x = std::clamp(focus.x, moveRangeX.min, moveRangeX.max);
+    focus.z = std::clamp(focus.z, moveRangeZ.min, moveRangeZ.max);
+    SetFocus(focus);
+    m_VirtualCamera->SetOrthographicSize(size);
+    m_ZoomTarget = size;
+    return true;
 }
 
 void CameraController::HandleKeys() {

@@ -29,7 +29,9 @@ class FollowCamera;
 // Prefab fields: "moveSpeed", "moveRangeX" / "moveRangeZ" ({"max", "min"}: where the focus may go),
 // "zoomSpeed", "zoomSmoothing", "zoomRange" ({"max", "min"}: the pinch's orthographic sizes),
 // "m_ScreenTarget" (object path of a screen marker; its height is where a selection is framed) and
-// "m_WorldTarget" (object path; where the focus starts).
+// "m_WorldTarget" (object path; where the focus starts) and "m_FrameRoot" (scene path of the built
+// airport: the opening view frames everything drawn under it, the zoom reaching out at least that
+// far).
 class CameraController : public engine::Component {
 public:
     struct Range {
@@ -92,9 +94,18 @@ private:
     void Zoom(float zoom);
     void ZoomTo(float size, float time);
     void SetFocus(glm::vec3 focus);
+    // False while there is nothing under m_FrameRoot drawn to frame yet.
+    bool FrameTheAirport();
 
     std::string m_ScreenTargetPath;
     std::string m_WorldTargetPath;
+    std::string m_FrameRootPath;
+    bool m_Framed = false;
+    int m_FramingTries = 0;
+    // About five seconds of frames.
+    static constexpr int MaxFramingTries = 300;
+    // How far past the pannable area the opening view still takes in what is drawn.
+    static constexpr float FrameBorder = 5.0f;
     engine::FollowCamera* m_VirtualCamera = nullptr;
     std::unique_ptr<RenderCameraRig> m_Rig;
     engine::GameObject* m_ScreenTarget = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/SaveLimits.h"
 #include "data/DataFilePath.h"
+#include "data/ZstringHelper.h"
 #include "engine/SystemLanguage.h"
 
 std::mutex& GlobalData::Locker() {
@@ -35,6 +36,7 @@ std::int32_t GlobalData::ChosenLanguage() const {
 
 void GlobalData::ReadTextTables(std::int32_t language) {
     LanguageConfig.Read(DataFilePath::LanguageConfigData, language);
+    ZstringHelper::SetNumberLanguage(language);
     GuideConfig.Read(DataFilePath::GuideConfigData, language);
 }
 

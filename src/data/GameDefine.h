@@ -153,6 +153,9 @@ inline constexpr std::string_view ShopChestQuickKey = "ShopChestQuickKey";
 inline constexpr std::string_view CloseUpgradeTips = "CloseUpgradeTips";
 inline constexpr std::string_view UpdateLanguageEvent = "UpdateLanguage";
 inline constexpr std::string_view UpdateLinesEvent = "UpdateLines";
+// The open upgrade panel closes and takes the player to the module in GlobalData::DemandGo, as its
+// requirement banner's Go button does.
+inline constexpr std::string_view UpgradeGoToDemandEvent = "UpgradeGoToDemand";
 
 // Names of the countdowns of the timer manager. A module's construction timer is
 // ModuleBuildTimer followed by the module number in decimal.

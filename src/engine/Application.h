@@ -18,6 +18,17 @@ public:
         static DeviceOptions options;
         return options;
     }
+    // Asks the program to end after this frame; it then saves and exits as on any quit.
+    static void Quit() { QuitFlag() = true; }
+    static bool QuitRequested() { return QuitFlag(); }
+    // Forgets a request (the engine does so when it goes).
+    static void ClearQuit() { QuitFlag() = false; }
+
+private:
+    static bool& QuitFlag() {
+        static bool requested = false;
+        return requested;
+    }
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@ void Engine::ResetProcessState() {
     SetClock(nullptr);
     SetSystemLanguageOverride(std::nullopt);
     Application::Options() = DeviceOptions{};
+    Application::ClearQuit();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Window.h"
 
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/QuitSignal.h"
@@ -62,6 +63,7 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
+    m_NormalSize = {width, height};
     LogInfo(Concat("window: ", width, "x", height, ", ",
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
                    reinterpret_cast<const char*>(glGetString(GL_VERSION))));
@@ -99,7 +101,7 @@ bool Window::PumpEvents() {
             m_QuitRequested = true;
         }
     }
-    if (QuitSignal() != 0) {
+    if (QuitSignal() != 0 || Application::QuitRequested()) {
         m_QuitRequested = true;
     }
     if (m_QuitRequested && !m_QuitNotified) {
@@ -132,6 +134,11 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_CLOSE:
         m_QuitRequested = true;
         break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (!IsMaximized() && !IsFullscreen()) {
+            m_NormalSize = {event.data1, event.data2};
+        }
+        break;
     default:
         break;
     }
@@ -148,13 +155,30 @@ void Window::SetPaused(bool paused) {
 }
 
 void Window::ToggleFullscreen() {
-    if (m_Window == nullptr) {
+    SetFullscreen(!IsFullscreen());
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    if (m_Window == nullptr || fullscreen == IsFullscreen()) {
         return;
     }
-    const bool full = (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (SDL_SetWindowFullscreen(m_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         LogWarning(Concat("cannot switch fullscreen: ", SDL_GetError()));
     }
+}
+
+bool Window::IsFullscreen() const {
+    return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::Maximize() {
+    if (m_Window != nullptr) {
+        SDL_MaximizeWindow(m_Window);
+    }
+}
+
+bool Window::IsMaximized() const {
+    return m_Window != nullptr && (SDL_GetWindowFlags(m_Window) & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
 void Window::Present() {

@@ -40,6 +40,13 @@ public:
     glm::ivec2 DrawableSize() const;
     // Switches between the window and the whole desktop (fullscreen without a mode change).
     void ToggleFullscreen();
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+    void Maximize();
+    bool IsMaximized() const;
+    // The size of the window in its normal state (neither maximised nor fullscreen), in window
+    // points: what to open it at next time.
+    glm::ivec2 NormalSize() const { return m_NormalSize; }
     // Writes what was last drawn (the back buffer, before Present) as a PNG.
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
@@ -56,6 +63,7 @@ private:
     SDL_GLContext m_Context = nullptr;
     std::uint64_t m_ContextId = 0;
     std::function<void(const SDL_Event&)> m_Listener;
+    glm::ivec2 m_NormalSize{DefaultWidth, DefaultHeight};
     bool m_Paused = false;
     bool m_QuitRequested = false;
     bool m_QuitNotified = false;

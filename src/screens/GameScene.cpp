@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "data/ToolHelper.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/JsonFields.h"
 #include "engine/ui/Text.h"
 #include "screens/hud/HudComponents.h"
+#include "screens/hud/UIQuitPanel.h"
 #include "screens/hud/UITaskTips.h"
 #include "ui/NextGiftPack.h"
 #include "ui/UIFlyPropList.h"
@@ -334,6 +336,9 @@ void GameScene::EndReady() {
 }
 
 void GameScene::Update() {
+    if (engine::Input::GetKeyDown(SDLK_ESCAPE)) {
+        UIQuitPanel::OnEscapeKey();
+    }
     if (m_VideoTips == nullptr || m_VideoTips->ActiveSelf()) {
         return;
     }

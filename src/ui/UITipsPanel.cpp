@@ -31,12 +31,16 @@ void UITipsPanel::Awake() {
     m_DescribeText = ComponentAt<engine::ui::Text>(root, m_DescribeTextPath);
     m_OkBtn = ComponentAt<engine::ui::Button>(root, m_OkBtnPath);
     m_FreeBtn = ComponentAt<engine::ui::Button>(root, m_FreeBtnPath);
+    m_GoBtn = ComponentAt<engine::ui::Button>(root, m_GoBtnPath);
     m_PropIcon = ComponentAt<engine::ui::Image>(root, m_PropIconPath);
     if (m_OkBtn != nullptr) {
         m_OkBtn->OnClick().AddListener([this] { OnClickedOkBtn(); }, Life());
     }
     if (m_FreeBtn != nullptr) {
         m_FreeBtn->OnClick().AddListener([this] { OnClickedFreeBtn(); }, Life());
+    }
+    if (m_GoBtn != nullptr) {
+        m_GoBtn->OnClick().AddListener([this] { OnClickedGoBtn(); }, Life());
     }
 }
 
@@ -49,6 +53,9 @@ void UITipsPanel::Start() {
     const bool goldShort = m_TipsData.PropId == static_cast<std::int32_t>(GameDefine::GameProp::GoldProp);
     if (m_FreeBtn != nullptr) {
         m_FreeBtn->Owner()->SetActive(goldShort);
+    }
+    if (m_GoBtn != nullptr) {
+        m_GoBtn->Owner()->SetActive(static_cast<bool>(m_TipsData.GoFunc));
     }
     if (m_DescribeText != nullptr) {
         m_DescribeText->SetText(m_TipsData.Describe);
@@ -67,7 +74,7 @@ void UITipsPanel::Start() {
     }
 }
 
-void UITipsPanel::ShowTips(std::int32_t propId, std::string describe) {
+void UITipsPanel::ShowTips(std::int32_t propId, std::string describe, std::function<void()> go) {
     auto* manager = corvel::ui::manager::UIManager::Instance();
     if (manager == nullptr) {
         return;
@@ -75,6 +82,7 @@ void UITipsPanel::ShowTips(std::int32_t propId, std::string describe) {
     UICreateTipsData tips;
     tips.PropId = propId;
     tips.Describe = std::move(describe);
+    tips.GoFunc = std::move(go);
     manager->ShowPanelStack(std::make_shared<UITipsAttr>(std::move(tips)));
 }
 
@@ -120,11 +128,26 @@ void UITipsPanel::OnClickedFreeBtn() {
     }
 }
 
+void UITipsPanel::OnClickedGoBtn() {
+    if (m_IsClosing || !m_TipsData.GoFunc) {
+        return;
+    }
+    m_IsClosing = true;
+    AudioManager::PlaySound("click_button");
+    // This panel is gone after the close: only the copy taken here is called.
+    const std::function<void()> go = m_TipsData.GoFunc;
+    if (UIManager* manager = UIManager::Instance()) {
+        manager->ClosePanelStack();
+    }
+    go();
+}
+
 void UITipsPanel::Configure(const engine::Json& json) {
     namespace fields = engine::ui::fields;
     fields::Read(json, "parent", m_ParentPath);
     fields::Read(json, "describeText", m_DescribeTextPath);
     fields::Read(json, "okBtn", m_OkBtnPath);
     fields::Read(json, "freeBtn", m_FreeBtnPath);
+    fields::Read(json, "goBtn", m_GoBtnPath);
     fields::Read(json, "propIcon", m_PropIconPath);
 }

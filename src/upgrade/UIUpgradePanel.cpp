@@ -50,6 +50,7 @@ void UIUpgradePanel::Awake() {
     EventManager::Add(GameDefine::ModuleBuildDestroyEvent, this, &UIUpgradePanel::OnModuleBuildChange);
     EventManager::Add(GameDefine::UpgradeUISelectChangeEvent, this, &UIUpgradePanel::OnUpgradeUISelectChange);
     EventManager::Add(GameDefine::CloseUpgradeTips, this, &UIUpgradePanel::OnCloseUpgradeTips);
+    EventManager::Add(GameDefine::UpgradeGoToDemandEvent, this, &UIUpgradePanel::OnUpgradeGoToDemand);
 }
 
 void UIUpgradePanel::OnDestroy() {
@@ -58,6 +59,7 @@ void UIUpgradePanel::OnDestroy() {
     EventManager::Remove(GameDefine::UpgradeUISelectChangeEvent, this,
                          &UIUpgradePanel::OnUpgradeUISelectChange);
     EventManager::Remove(GameDefine::CloseUpgradeTips, this, &UIUpgradePanel::OnCloseUpgradeTips);
+    EventManager::Remove(GameDefine::UpgradeGoToDemandEvent, this, &UIUpgradePanel::OnUpgradeGoToDemand);
 }
 
 float UIUpgradePanel::HalfScreenHeight() const {
@@ -163,6 +165,10 @@ void UIUpgradePanel::OnUpgradeUISelectChange(const std::any& arg) {
 
 void UIUpgradePanel::OnCloseUpgradeTips(const std::any&) {
     ClosePanelMotion();
+}
+
+void UIUpgradePanel::OnUpgradeGoToDemand(const std::any&) {
+    OnClickedGoNowBtn();
 }
 
 void UIUpgradePanel::OnClickedCloseBtn() {

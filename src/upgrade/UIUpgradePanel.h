@@ -44,6 +44,7 @@ public:
     void OnModuleBuildChange(const std::any& arg);
     void OnUpgradeUISelectChange(const std::any& arg);
     void OnCloseUpgradeTips(const std::any& arg);
+    void OnUpgradeGoToDemand(const std::any& arg);
     void OnClickedCloseBtn();
     void OnClickedGoNowBtn();
     // Child paths "parent" (the frame that slides), "titleText", "demand" (the banner),

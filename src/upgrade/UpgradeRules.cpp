@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "data/ZstringHelper.h"
 #include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
 #include "ui/UITipsPanel.h"
@@ -23,7 +24,16 @@ GlobalData& Hub() {
 } // namespace
 
 void ShowShortageTips(std::int32_t propId) {
-    UITipsPanel::ShowTips(propId, GlobalData::GetLanguage("Tips_Not_" + std::to_string(propId)));
+    std::function<void()> go;
+    // Power is made by the power plant: the dialog's Go takes the player there.
+    if (propId == ToInt(GameProp::PowerAddProp)) {
+        go = [] {
+            Hub().DemandGo = GameDefine::AirportModule::PowerModule;
+            EventManager::Send(GameDefine::UpgradeGoToDemandEvent);
+        };
+    }
+    UITipsPanel::ShowTips(propId, GlobalData::GetLanguage("Tips_Not_" + std::to_string(propId)),
+                          std::move(go));
 }
 
 void ShowRefusal(const ActionCheck& check, const AirportPartData& part) {
@@ -69,13 +79,7 @@ GameDefine::AirportModuleState MainPartState(GameDefine::AirportModule module) {
 }
 
 std::string NumberText(float value) {
-    char buffer[64];
-    // The shortest text that reads back as the same float, without an exponent.
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed);
-    if (error != std::errc()) {
-        return "0";
-    }
-    return std::string(buffer, end);
+    return ZstringHelper::FormatFigure(value);
 }
 
 std::string AttributeValueText(float value) {
@@ -86,12 +90,13 @@ std::string AttributeIncreaseText(std::int32_t attrId, float increase) {
     if (increase == 0.0f) {
         return {};
     }
-    if (increase < 0.0f) {
-        return "<#60FF00>" + NumberText(increase) + "</color>";
-    }
-    // More power drawn is a cost, shown in red.
-    const char* colour = attrId == ToInt(GameProp::PowerSubProp) ? "<#FF0000>" : "<#60FF00>";
-    return colour + ("+" + NumberText(increase)) + "</color>";
+    // More power drawn or a longer service is a cost: its rise is red, its fall green. Every other
+    // figure is better higher.
+    const bool costly = attrId == ToInt(GameProp::PowerSubProp) || attrId == ToInt(GameProp::ConsumeTime);
+    const bool worse = (increase > 0.0f) == costly;
+    const char* colour = worse ? "<#FF0000>" : "<#60FF00>";
+    const std::string sign = increase > 0.0f ? "+" : "";
+    return colour + sign + NumberText(increase) + "</color>";
 }
 
 } // namespace upgrade

@@ -35,9 +35,10 @@ GameDefine::AirportModuleState MainPartState(GameDefine::AirportModule module);
 
 // An attribute value as the panel writes it: shortest decimal text, "" when not above 0.
 std::string AttributeValueText(float value);
-// A number as the panel writes it, whatever its sign: "1.5", "-2", "1200".
+// A number as the panel writes it, whatever its sign: "1.5", "-2", "1,200".
 std::string NumberText(float value);
-// The coloured increase after a value: "<#60FF00>+5</color>", red for the power a level draws.
+// The coloured change after a value: green when the level makes the figure better
+// ("<#60FF00>+5</color>"), red when worse (more power drawn, a longer service, less of the rest).
 std::string AttributeIncreaseText(std::int32_t attrId, float increase);
 
 } // namespace upgrade

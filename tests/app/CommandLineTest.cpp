@@ -33,6 +33,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(screenshot->ScreenshotFile, "shot.png");
     EXPECT_EQ(screenshot->ScreenshotAfterSeconds, 1.5);
     EXPECT_TRUE(Parse({})->ScreenshotFile == std::nullopt);
+    auto wide = Parse({"--screenshot", "wide.png", "--window", "990x560"});
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->WindowSize, (std::pair{990, 560}));
 
     // A play script runs headless until it ends, or in a window with its pictures in a folder.
     auto headless = Parse({"--headless", "--play", "flow.txt"});
@@ -64,6 +67,11 @@ TEST(CommandLine, RejectsMistakesWithAReason) {
         {"--headless", "--simulate", "5m", "--autoplay", "lazy"}, // one kind of player
         {"--autoplay", "greedy"},                                 // plays a headless run
         {"--headless", "--play", "a.txt", "--simulate", "5m", "--autoplay", "greedy"}, // two drivers
+        {"--window", "990"},
+        {"--window", "0x560"},
+        {"--window", "990x560x2"},
+        {"--window", "x560"},
+        {"--headless", "--play", "a.txt", "--window", "990x560"},
     };
     for (const auto& arguments : mistakes) {
         std::string error;
@@ -88,7 +96,7 @@ TEST(CommandLine, DurationsTakeSecondsMinutesAndHours) {
 TEST(CommandLine, HelpListsEveryOption) {
     for (const char* option :
          {"--data-dir", "--language", "--seed", "--headless", "--simulate", "--speed", "--skip-tutorial",
-          "--report", "--screenshot", "--after", "--play", "--shots", "--autoplay", "--help"}) {
+          "--report", "--screenshot", "--after", "--play", "--shots", "--autoplay", "--window", "--help"}) {
         EXPECT_NE(HelpText().find(option), std::string::npos) << option;
     }
 }

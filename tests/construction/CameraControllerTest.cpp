@@ -227,6 +227,31 @@ TEST_F(CameraTest, ASelectionGlidesThereAtTheMarkersHeightAndClosingGlidesBack) 
     EXPECT_NEAR(m_Camera->WorldToScreenPoint(start).y, 960.0f, 0.5f);
 }
 
+TEST_F(CameraTest, TheOpeningViewFramesWhatIsBuiltAndTheZoomReachesOutThatFar) {
+    // Two buildings 60 units apart on a portrait screen: wider than the zoom range allows at first.
+    Spawn(R"({"name": "Airport", "children": [
+        {"name": "West", "position": [-30, 0, 4], "scale": [4, 4, 4],
+         "components": [{"type": "MeshRenderer", "primitive": "box"}]},
+        {"name": "East", "position": [30, 0, 4], "scale": [4, 4, 4],
+         "components": [{"type": "MeshRenderer", "primitive": "box"}]},
+        {"name": "Hidden", "active": false, "position": [90, 0, 90],
+         "components": [{"type": "MeshRenderer", "primitive": "box"}]}]})");
+    Make(R"(, "m_FrameRoot": "Airport")");
+    // The camera settles on its new focus.
+    Step(60);
+    for (glm::vec3 building : {glm::vec3{-32.0f, 0.0f, 4.0f}, glm::vec3{32.0f, 0.0f, 4.0f}}) {
+        const glm::vec3 point = m_Camera->WorldToScreenPoint(building);
+        EXPECT_GT(point.x, 0.0f);
+        EXPECT_LT(point.x, 1080.0f);
+        EXPECT_NEAR(point.y, 960.0f, 3.0f);
+    }
+    // Not much more than needed: the buildings reach most of the way to the edges.
+    EXPECT_LT(m_Camera->WorldToScreenPoint({-32.0f, 0.0f, 4.0f}).x, 100.0f);
+    EXPECT_GE(m_Controller->zoomRange.max, m_Camera->OrthographicSize());
+    EXPECT_NEAR(m_Controller->Focus().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(m_Controller->Focus().z, 4.0f, 1e-3f);
+}
+
 TEST_F(CameraTest, NoSelectionWhileDraggingAndReleasingInPlaceStaysPut) {
     Make();
     EventRecorder opens(GameDefine::OpenUpgradeUiEvent);

@@ -165,6 +165,49 @@ TEST(ZstringHelper, GroupsMoneyByThousands) {
     }
 }
 
+TEST(ZstringHelper, NumbersFollowTheStyleOfTheLanguage) {
+    struct Case {
+        std::int32_t Language;
+        const char* Money;
+        const char* Figure;
+    };
+    const Case cases[] = {
+        {10, "400,919", "5.6"}, {22, "400,919", "5.6"},        {15, "400.919", "5,6"},
+        {34, "400.919", "5,6"}, {14, "400\xC2\xA0" "919", "5,6"}, {30, "400\xC2\xA0" "919", "5,6"},
+    };
+    for (const Case& c : cases) {
+        ZstringHelper::SetNumberLanguage(c.Language);
+        EXPECT_EQ(ZstringHelper::FormatMoney(400919), c.Money) << c.Language;
+        EXPECT_EQ(ZstringHelper::FormatFigure(5.55f), c.Figure) << c.Language;
+    }
+    ZstringHelper::SetNumberLanguage(10);
+}
+
+TEST(ZstringHelper, FiguresAreRoundedForReading) {
+    struct Case {
+        double Value;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {2.0, "2"},
+        {7.5, "7.5"},
+        {5.55f, "5.6"},
+        {9.96, "10"},
+        {0.35f, "0.35"},
+        {0.05f, "0.05"},
+        {0.5, "0.5"},
+        {-0.3f, "-0.3"},
+        {17.25, "17"},
+        {400919.4, "400,919"},
+        {-1234.6, "-1,235"},
+        {1e30, "1,000,000,000,000,000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZstringHelper::FormatFigure(c.Value), c.Expected) << c.Value;
+    }
+}
+
 TEST(SpriteLookups, FindShippedIconsAndLogWhatIsMissing) {
     testsupport::LogCapture log;
     ASSERT_NE(ToolHelper::LoadSpriteAtlas("SpriteAtlas/CommonAtlas"), nullptr);

@@ -46,7 +46,7 @@ public:
     }
     GameObject* OpenTips(std::int32_t prop, std::string describe,
                          std::function<void(const std::any&)> call = {}) {
-        Tips = std::make_shared<UITipsAttr>(UICreateTipsData{prop, std::move(describe), std::move(call)});
+        Tips = std::make_shared<UITipsAttr>(UICreateTipsData{prop, std::move(describe), std::move(call), {}});
         GameObject* panel = Manager().ShowPanelStack(Tips);
         Step(40);
         return panel;
@@ -134,8 +134,10 @@ TEST_F(TipPanelsTest, AGemShortageShowsTheTextWithoutTheFreeButton) {
 TEST_F(TipPanelsTest, TheBodyBouncesInAndOkCallsBackThenClosesThroughTheStack) {
     std::vector<std::int32_t> calls;
     auto record = std::make_shared<UITipsAttr>(UICreateTipsData{
-        static_cast<std::int32_t>(GameProp::GemstoneProp), "Not enough gems!",
-        [&calls](const std::any& prop) { calls.push_back(std::any_cast<std::int32_t>(prop)); }});
+        static_cast<std::int32_t>(GameProp::GemstoneProp),
+        "Not enough gems!",
+        [&calls](const std::any& prop) { calls.push_back(std::any_cast<std::int32_t>(prop)); },
+        {}});
     GameObject* panel = Manager().ShowPanelStack(record);
     GameObject* body = panel->FindChild("Body");
     Step();

@@ -124,7 +124,7 @@ TEST_F(PanelScreenshots, TheShortageDialogTheShortNoticeAndTheLoadingCover) {
         UseLanguage(shot.Language);
         auto prop = static_cast<std::int32_t>(shot.Prop);
         auto record = std::make_shared<UITipsAttr>(
-            UICreateTipsData{prop, GlobalData::GetLanguage("Tips_Not_" + std::to_string(prop)), {}});
+            UICreateTipsData{prop, GlobalData::GetLanguage("Tips_Not_" + std::to_string(prop)), {}, {}});
         GameObject* panel = Manager().ShowPanelStack(record);
         ASSERT_NE(panel, nullptr);
         Step(40);

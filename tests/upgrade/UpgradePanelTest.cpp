@@ -131,6 +131,32 @@ TEST_F(UpgradePanel, AShortPriceShowsItsShortageDialogAndChangesNothing) {
     }
 }
 
+TEST_F(UpgradePanel, ShortOfPowerTheDialogsGoButtonTakesThePlayerToThePowerPlant) {
+    SetBuilt(AirportModule::TicketModule, 2);
+    SetAmount(GameProp::PowerSubProp, 99);
+    ASSERT_NE(Open(Restaurant), nullptr);
+    Tap("UIUpgradePanel/Parent/UINoCreatePage/BuildBtn");
+    engine::GameObject* tips = Dialog("UITipsPanel");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->FindChild("Body/Buttons/GoBtn")->ActiveSelf());
+    EXPECT_FALSE(tips->FindChild("Body/Buttons/FreeBtn")->ActiveSelf());
+
+    EventLog events({GameDefine::CameraMoveResetEvent.data(), GameDefine::ClickRoomPartEvent.data()});
+    Tap("UITipsPanel/Body/Buttons/GoBtn");
+    Step(0.6);
+    EXPECT_EQ(Dialog("UITipsPanel"), nullptr);
+    EXPECT_EQ(Dialog("UIUpgradePanel"), nullptr);
+    EXPECT_EQ(events.Events(), (std::vector<std::string>{"CameraMoveReset:false", "ClickRoomPart:0/0/0"}));
+
+    // Short of gold there is nowhere to go: no Go button.
+    SetAmount(GameProp::PowerSubProp, 0);
+    SetAmount(GameProp::GoldProp, 10);
+    ASSERT_NE(Open(Restaurant), nullptr);
+    Tap("UIUpgradePanel/Parent/UINoCreatePage/BuildBtn");
+    ASSERT_NE(Dialog("UITipsPanel"), nullptr);
+    EXPECT_FALSE(Dialog("UITipsPanel")->FindChild("Body/Buttons/GoBtn")->ActiveSelf());
+}
+
 TEST_F(UpgradePanel, AnUnmetRequirementSwapsThePanelForTheRequirementTips) {
     ASSERT_NE(Open(Restaurant), nullptr);
     Tap("UIUpgradePanel/Parent/UINoCreatePage/BuildBtn");

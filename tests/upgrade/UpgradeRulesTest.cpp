@@ -116,10 +116,20 @@ TEST(AttributeTexts, ValuesAndColouredIncreases) {
         std::string Text;
     };
     const Case cases[] = {
-        {10003, 5.9f, 7.0f, "5.9<#60FF00>+7</color>"},  {10008, 2.0f, 2.0f, "2<#FF0000>+2</color>"},
-        {10004, 6.0f, -0.3f, "6<#60FF00>-0.3</color>"}, {10002, 1200.0f, 0.0f, "1200"},
-        {10002, 0.0f, 6.0f, "<#60FF00>+6</color>"},     {10006, 0.35f, 0.05f, "0.35<#60FF00>+0.05</color>"},
-        {10002, 12500000.0f, 0.0f, "12500000"},
+        {10003, 5.9f, 7.0f, "5.9<#60FF00>+7</color>"},
+        {10008, 2.0f, 2.0f, "2<#FF0000>+2</color>"},
+        {10004, 6.0f, -0.3f, "6<#60FF00>-0.3</color>"},
+        {10002, 1200.0f, 0.0f, "1,200"},
+        {10002, 0.0f, 6.0f, "<#60FF00>+6</color>"},
+        {10006, 0.35f, 0.05f, "0.35<#60FF00>+0.05</color>"},
+        {10002, 12500000.0f, 0.0f, "12,500,000"},
+        // A longer service or less of a good figure is worse: red.
+        {10004, 7.5f, 5.0f, "7.5<#FF0000>+5</color>"},
+        {10008, 3.0f, -1.0f, "3<#60FF00>-1</color>"},
+        {10003, 4.0f, -1.0f, "4<#FF0000>-1</color>"},
+        // No float noise: whole from ten, one decimal from one.
+        {10005, 5.55f, 0.0f, "5.6"},
+        {10002, 400919.4f, 17.25f, "400,919<#60FF00>+17</color>"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(upgrade::AttributeValueText(c.Value) + upgrade::AttributeIncreaseText(c.Attr, c.Increase),

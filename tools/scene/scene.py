@@ -428,9 +428,9 @@ def camera_rig():
     return A.node("CameraRig", children=[
         A.node("MainCamera", tag="MainCamera", position=camera_position(START_FOCUS), rotation=(CAMERA_PITCH, 0, 0), components=[
             {"type": "Camera", "orthographicSize": 40, "near": 1, "far": 600, "background": "#9ED8F5"},
-            {"type": "CameraController", "m_WorldTarget": "../WorldTarget", "m_Follow": "",
+            {"type": "CameraController", "m_WorldTarget": "../WorldTarget", "m_FrameRoot": "GameScene/Airport/Modules", "m_Follow": "",
              "moveSpeed": 100, "moveSmoothing": 8, "moveRangeX": {"max": 70, "min": -70}, "moveRangeZ": {"max": 185, "min": 20},
-             "zoomSpeed": 30, "zoomSmoothing": 4, "zoomRange": {"max": 60, "min": 12}},
+             "zoomSpeed": 30, "zoomSmoothing": 4, "zoomRange": {"max": 60, "min": 5}},
             # Taps on the facilities become clicks on their colliders.
             {"type": "PhysicsClickRaycaster"}]),
         A.node("WorldTarget", position=START_FOCUS),

@@ -17,8 +17,22 @@ std::vector<Canvas*>& LiveCanvases() {
 std::uint64_t s_NextEnableSerial = 1;
 } // namespace
 
+Rect Canvas::ScreenAreaFor(glm::vec2 referenceResolution) {
+    const glm::vec2 screen = glm::vec2(Screen::Size());
+    const glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1.0f));
+    const float columnWidth = screen.y * reference.x / reference.y;
+    if (columnWidth >= screen.x) {
+        return Rect{{0.0f, 0.0f}, screen};
+    }
+    return Rect{{(screen.x - columnWidth) * 0.5f, 0.0f}, {columnWidth, screen.y}};
+}
+
+Rect Canvas::ScreenArea() const {
+    return ScreenAreaFor(m_ReferenceResolution);
+}
+
 float Canvas::ScaleFactor() const {
-    glm::vec2 screen = glm::vec2(Screen::Size());
+    glm::vec2 screen = ScreenArea().Size;
     glm::vec2 reference = glm::max(m_ReferenceResolution, glm::vec2(1.0f));
     float logWidth = std::log2(screen.x / reference.x);
     float logHeight = std::log2(screen.y / reference.y);
@@ -32,10 +46,11 @@ void Canvas::ApplyScreen() const {
     if (rect == nullptr || rect->ParentRect() != nullptr) {
         return;
     }
-    glm::vec2 screen = glm::vec2(Screen::Size());
+    const Rect area = ScreenArea();
+    const glm::vec2 screen = area.Size;
     float scale = ScaleFactor();
     // Written only when they change, so the world stamps of the whole UI stay put between frames.
-    const glm::vec3 position{screen * 0.5f, 0.0f};
+    const glm::vec3 position{area.Min + screen * 0.5f, 0.0f};
     const glm::vec3 scaling{scale, scale, 1.0f};
     const glm::quat upright{1.0f, 0.0f, 0.0f, 0.0f};
     if (object.LocalPosition() != position) {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "engine/ui/Geometry.h"
 
 #include <glm/vec2.hpp>
 #include <vector>
@@ -9,8 +10,10 @@
 namespace engine::ui {
 
 // The root of a UI tree, drawn over the 3D scene. It scales a layout made for the reference
-// resolution (1080x1920 portrait) to the screen: the scale follows the width, the height, or a
-// blend of both (MatchWidthOrHeight 0 = width, 1 = height, blended in log space). Within a
+// resolution (1080x1920 portrait) to its screen area: the scale follows the width, the height, or
+// a blend of both (MatchWidthOrHeight 0 = width, 1 = height, blended in log space). A screen wider
+// than the reference's shape gets the layout as a centred column of that shape and the screen's
+// full height, so a portrait layout is never stretched across a wide window. Within a
 // canvas, children draw after (above) their parent and later siblings above earlier ones; among
 // canvases, a higher sorting order draws above, then the one enabled later.
 class Canvas : public Component {
@@ -26,7 +29,11 @@ public:
 
     // Screen pixels per UI unit for the current screen size.
     float ScaleFactor() const;
-    // Places and sizes the canvas over the whole screen.
+    // The part of the screen the canvas lays out on, in screen pixels.
+    Rect ScreenArea() const;
+    // The screen area of a canvas with this reference resolution.
+    static Rect ScreenAreaFor(glm::vec2 referenceResolution);
+    // Places and sizes the canvas over its screen area.
     void ApplyScreen() const;
 
     // The live top-level canvases, bottom first.

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -97,7 +98,14 @@ void WalkCanvases(const std::function<void(const GraphicVisit&)>& visit) {
         canvas->ApplyScreen();
         GameObject& root = *canvas->Owner();
         glm::mat4 above = root.Parent() ? root.Parent()->LocalToWorld() : glm::mat4(1.0f);
-        Walk(root, {above, 1.0f, true, std::nullopt}, canvas->ScaleFactor(), visit);
+        // A canvas on a column of a wide screen keeps to it: what waits beside the layout to slide
+        // in stays out of sight and out of reach, as off the edge of a phone.
+        const Rect area = canvas->ScreenArea();
+        std::optional<Rect> clip;
+        if (area.Size != glm::vec2(Screen::Size())) {
+            clip = area;
+        }
+        Walk(root, {above, 1.0f, true, clip}, canvas->ScaleFactor(), visit);
     }
 }
 

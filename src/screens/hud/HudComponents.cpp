@@ -7,6 +7,7 @@
 #include "screens/StartScene.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIPrivacyPanel.h"
+#include "screens/hud/UIQuitPanel.h"
 #include "screens/hud/UITaskTips.h"
 #include "ui/UIComponents.h"
 
@@ -19,6 +20,7 @@ void RegisterHudComponents() {
     ComponentRegistry::Register<UIGamePanel>("UIGamePanel");
     ComponentRegistry::Register<UITaskTips>("UITaskTips");
     ComponentRegistry::Register<UIPrivacyPanel>("UIPrivacyPanel");
+    ComponentRegistry::Register<UIQuitPanel>("UIQuitPanel");
     ComponentRegistry::Register<GameScene>("GameScene");
     ComponentRegistry::Register<StartScene>("StartScene");
 }

@@ -1,0 +1,35 @@
+#include "app/WindowPlacement.h"
+
+#include "data/WindowSettings.h"
+#include "engine/Window.h"
+
+namespace windowplacement {
+
+bool Open(engine::Window& window, const CommandLine& command) {
+    if (command.WindowSize) {
+        return window.Open("Skyhub", command.WindowSize->first, command.WindowSize->second);
+    }
+    const WindowSettings settings = WindowSettings::Load();
+    if (!window.Open("Skyhub", settings.Width, settings.Height)) {
+        return false;
+    }
+    if (settings.Maximized) {
+        window.Maximize();
+    }
+    window.SetFullscreen(settings.Fullscreen);
+    return true;
+}
+
+void Remember(const engine::Window& window, const CommandLine& command) {
+    if (command.WindowSize || !window.IsOpen()) {
+        return;
+    }
+    WindowSettings settings;
+    settings.Width = window.NormalSize().x;
+    settings.Height = window.NormalSize().y;
+    settings.Maximized = window.IsMaximized();
+    settings.Fullscreen = window.IsFullscreen();
+    settings.Save();
+}
+
+} // namespace windowplacement
