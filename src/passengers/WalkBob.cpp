@@ -15,30 +15,11 @@ constexpr float Pi = 3.14159265f;
 // Less than this per frame is standing still.
 constexpr float StillDistance = 1e-4f;
 
-void ReadPaths(const engine::Json& fields, std::string_view key, std::vector<std::string>& out) {
-    auto it = fields.find(key);
-    if (it == fields.end()) {
-        return;
-    }
-    if (!it->is_array()) {
-        engine::ui::fields::ReportBadField(key, "a list of object paths");
-        return;
-    }
-    out.clear();
-    for (const engine::Json& path : *it) {
-        if (path.is_string()) {
-            out.push_back(path.get<std::string>());
-        } else {
-            engine::ui::fields::ReportBadField(key, "a list of object paths");
-        }
-    }
-}
-
 } // namespace
 
 void WalkBob::Configure(const engine::Json& fields) {
-    ReadPaths(fields, "m_SwingA", m_SwingAPaths);
-    ReadPaths(fields, "m_SwingB", m_SwingBPaths);
+    engine::ui::fields::Read(fields, "m_SwingA", m_SwingAPaths);
+    engine::ui::fields::Read(fields, "m_SwingB", m_SwingBPaths);
     engine::ui::fields::Read(fields, "m_BobHeight", m_BobHeight);
     engine::ui::fields::Read(fields, "m_SwingAngle", m_SwingAngle);
     engine::ui::fields::Read(fields, "m_StepsPerSecond", m_StepsPerSecond);
