@@ -109,6 +109,8 @@ private:
     void RunSystems(FrameSystem::Phase phase);
     void RunUpdates();
     void RunLateUpdates();
+    void SleepLateUpdate(Component* component);
+    void WakeLateUpdate(Component* component);
     void RunSequences();
     bool IsDue(const Sequence::promise_type& promise) const;
     bool Resume(RunningSequence& running);
@@ -123,6 +125,12 @@ private:
     std::vector<Component*> m_Components;
     std::vector<Component*> m_UpdateWalk;
     std::vector<Component*> m_LateUpdateWalk;
+    std::uint64_t m_NextCreationIndex = 0;
+    bool m_LateUpdateSleepers = false;
+    // While the LateUpdate walk runs: where it is and where it stops (NoWalk otherwise).
+    static constexpr std::size_t NoWalk = static_cast<std::size_t>(-1);
+    std::size_t m_LateUpdateAt = NoWalk;
+    std::size_t m_LateUpdateEnd = 0;
     std::vector<GameObject*> m_ObjectsWithDestroyedComponents;
     bool m_HasDestroyed = false;
     std::unique_ptr<Scene> m_ActiveScene;
