@@ -38,8 +38,21 @@ void WalkBob::Awake() {
     m_RestPosition = Owner()->LocalPosition();
 }
 
+void WalkBob::OnEnable() {
+    engine::GameObject* walker = Owner()->Parent();
+    if (walker != nullptr && walker->GetMoveListener() == nullptr) {
+        walker->SetMoveListener(this);
+        m_Watched = walker;
+    }
+    WakeLateUpdate();
+}
+
+const engine::GameObject* WalkBob::Walker() const {
+    return Owner()->Parent() != nullptr ? Owner()->Parent() : Owner();
+}
+
 void WalkBob::LateUpdate() {
-    const engine::GameObject* walker = Owner()->Parent() != nullptr ? Owner()->Parent() : Owner();
+    const engine::GameObject* walker = Walker();
     // Walkers move within their parent's space, so the local position tells whether they walk
     // without a walk up the hierarchy's matrices for every figure each frame.
     const glm::vec3 position = walker->LocalPosition();
@@ -51,6 +64,9 @@ void WalkBob::LateUpdate() {
     } else if (m_Phase != 0.0f) {
         m_Phase = 0.0f;
         Pose(0.0f);
+    } else if (walker == m_Watched) {
+        // Standing straight: nothing to do until the walker moves.
+        SleepLateUpdate();
     }
 }
 
@@ -58,6 +74,11 @@ void WalkBob::OnDisable() {
     // A figure put back in the pool stands straight when it comes out again.
     m_Phase = 0.0f;
     Pose(0.0f);
+    if (m_Watched != nullptr && m_Watched->GetMoveListener() == this) {
+        m_Watched->SetMoveListener(nullptr);
+    }
+    m_Watched = nullptr;
+    SleepLateUpdate();
 }
 
 void WalkBob::Pose(float phase) {

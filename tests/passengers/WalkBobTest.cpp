@@ -40,6 +40,15 @@ TEST_F(ArrivalTest, AWalkingFigureBobsAndSwingsItsLimbsInOppositeBeatsAndStandsS
     EXPECT_FALSE(walk->IsWalking());
     EXPECT_FLOAT_EQ(body->LocalPosition().y, 0.0f);
     EXPECT_NEAR(glm::pitch(left->LocalRotation()), 0.0f, 1e-5f);
+
+    // A figure that stood for a while walks off again with its first step.
+    Play(1.0);
+    for (int frame = 0; frame < 10; ++frame) {
+        figure->SetPosition(figure->Position() + glm::vec3(0.0f, 0.0f, 0.05f));
+        Play(1.0 / 60.0);
+    }
+    EXPECT_TRUE(walk->IsWalking());
+    EXPECT_GT(std::abs(glm::pitch(left->LocalRotation())), 0.01f);
 }
 
 TEST_F(ArrivalTest, AnEffectWithALifetimeEndsItselfAndALoopingOneKeepsGoing) {
