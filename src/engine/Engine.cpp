@@ -46,6 +46,7 @@ bool Engine::Exists() {
 }
 
 void Engine::Step(double realSeconds, bool draw) {
+    m_FrameDrawn = draw;
     m_Clock.Advance(realSeconds);
     RunSystems(FrameSystem::Phase::Input);
     RunUpdates();

@@ -58,6 +58,10 @@ public:
     // Runs one frame that lasted `realSeconds` of real time; without `draw` the render systems
     // sit it out (a fast-forward that need not be seen frame by frame).
     void Step(double realSeconds, bool draw = true);
+    // Whether the frame being stepped is drawn (Step's `draw`). Work that only shows (a figure's
+    // step animation, an effect's pieces, a label over a desk) may skip frames that are not: it
+    // is put right again in the next drawn frame, before it is drawn.
+    bool FrameIsDrawn() const { return m_FrameDrawn; }
     FrameClock& Clock() { return m_Clock; }
 
     // Scenes.
@@ -119,6 +123,7 @@ private:
     void ReleaseDestroyed();
 
     FrameClock m_Clock;
+    bool m_FrameDrawn = true;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     // Every component in creation order, and the two frame walks: the same order, without the
     // components found to have no Update (or LateUpdate) once started.

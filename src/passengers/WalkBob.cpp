@@ -1,6 +1,7 @@
 #include "passengers/WalkBob.h"
 
 #include "engine/ConfiguredObjects.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
@@ -60,7 +61,9 @@ void WalkBob::LateUpdate() {
     m_LastWalkerPosition = position;
     if (m_Walking) {
         m_Phase = std::fmod(m_Phase + engine::Time::DeltaTime() * m_StepsPerSecond * Pi, 2.0f * Pi);
-        Pose(m_Phase);
+        if (engine::Engine::Get().FrameIsDrawn()) {
+            Pose(m_Phase);
+        }
     } else if (m_Phase != 0.0f) {
         m_Phase = 0.0f;
         Pose(0.0f);
