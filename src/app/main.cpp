@@ -101,12 +101,15 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
     engine::Engine engine;
     NativeSideScope nativeSide(std::make_unique<DesktopNativeSide>(DebugAllowed(command)));
     engine::Window window;
-    if (!window.Open("Skyhub")) {
+    // 0 sizes the multisampling and the shadow map for the window.
+    const int multisamples = static_cast<int>(Settings::GetNumber("Graphics.Multisamples", 0.0));
+    if (!window.Open("Skyhub", engine::Window::DefaultWidth, engine::Window::DefaultHeight, multisamples)) {
         return 1;
     }
     window.SetEventListener(engine::Input::ProcessEvent);
     // The 3D scene first, the UI canvases on top of it.
     engine::render::Renderer sceneRenderer;
+    sceneRenderer.SetShadowMapSize(static_cast<int>(Settings::GetNumber("Graphics.ShadowMapSize", 0.0)));
     engine.AddSystem(engine::FrameSystem::Phase::Render, &sceneRenderer);
     engine::ui::UiRuntime ui(engine);
     engine.Clock().MaximumDeltaTime = 1.0f / 3.0f;

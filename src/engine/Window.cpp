@@ -33,7 +33,12 @@ Window* Window::Current() {
     return s_Current;
 }
 
-bool Window::Open(const std::string& title, int width, int height) {
+int Window::MultisamplesFor(glm::ivec2 pixels) {
+    constexpr long FullHd = 1920L * 1080L;
+    return static_cast<long>(pixels.x) * pixels.y <= FullHd ? 4 : 2;
+}
+
+bool Window::Open(const std::string& title, int width, int height, int multisamples) {
     if (IsOpen()) {
         return true;
     }
@@ -42,8 +47,8 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     // Smooth edges matter for thin low-poly shapes; not every driver offers them.
-    constexpr int PreferredSamples = 4;
-    for (int samples : {PreferredSamples, 0}) {
+    const int preferred = multisamples > 0 ? multisamples : MultisamplesFor({width, height});
+    for (int samples : {preferred, 0}) {
         m_Window = CreateGlWindow(title, width, height, samples);
         if (m_Window == nullptr) {
             continue;
@@ -62,7 +67,9 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     SDL_GL_SetSwapInterval(1);
-    LogInfo(Concat("window: ", width, "x", height, ", ",
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    LogInfo(Concat("window: ", width, "x", height, ", ", samples, "x multisampling, ",
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
                    reinterpret_cast<const char*>(glGetString(GL_VERSION))));
     m_Paused = false;
