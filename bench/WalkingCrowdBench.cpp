@@ -19,8 +19,8 @@ constexpr double Frame = 1.0 / 60.0;
 constexpr float HalfWidth = 90.0f;
 
 // The shipped passenger figures, every one of them walking at once: across an airport-sized
-// floor and back, on the nav mesh, with their step animation. What a frame of a crowd in motion
-// costs in the walk itself, the figures' animation and the frame's component walks.
+// floor and back, on the nav mesh, with their step animation (every frame counts as drawn). What a frame of a
+// crowd in motion costs in the walk itself, the figures' animation and the frame's component walks.
 class WalkingCrowd {
 public:
     explicit WalkingCrowd(std::int64_t figures) {
@@ -51,11 +51,11 @@ public:
             agent->SetDestination({HalfWidth, 0.0f, z});
         }
         for (int frame = 0; frame < 60; ++frame) {
-            m_Engine.Step(Frame, false);
+            m_Engine.Step(Frame);
         }
     }
 
-    void Step() { m_Engine.Step(Frame, false); }
+    void Step() { m_Engine.Step(Frame); }
 
 private:
     engine::Engine m_Engine;

@@ -90,7 +90,8 @@ void WalkBob::Pose(float phase) {
     // The two beats' turns are worked out once per pose, not once per limb.
     const float swing = glm::radians(m_SwingAngle * beat);
     const glm::quat turnA = glm::angleAxis(swing, glm::vec3(1.0f, 0.0f, 0.0f));
-    const glm::quat turnB = glm::angleAxis(-swing, glm::vec3(1.0f, 0.0f, 0.0f));
+    // The opposite turn about the same axis is the conjugate: no second sine and cosine.
+    const glm::quat turnB = glm::conjugate(turnA);
     for (const Limb& limb : m_SwingA) {
         limb.Object->SetLocalRotation(limb.Rest * turnA);
     }
