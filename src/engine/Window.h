@@ -23,7 +23,7 @@ public:
     ~Window();
 
     // Opens a resizable window with a GL context; false (and a log line) when no display or no
-    // GL 3.3 context can be had. `multisamples` smooths edges (0: sized for the window); a
+    // GL 3.3 context can be had. `multisamples` smooths edges (0: sized for the window, 1: none); a
     // driver that offers none gets a window without.
     bool Open(const std::string& title, int width = DefaultWidth, int height = DefaultHeight,
               int multisamples = 0);
