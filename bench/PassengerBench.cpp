@@ -1,3 +1,4 @@
+#include "FrameCounters.h"
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "engine/Engine.h"
@@ -13,34 +14,8 @@
 #include "passengers/PlayerController.h"
 #include "passengers/WaitingTargetPoint.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
 #include <string>
-
-// Allocations made anywhere in the program, so a benchmark can report how many a frame makes.
-namespace {
-std::atomic<std::uint64_t> s_Allocations{0};
-} // namespace
-
-// GCC pairs the replaced operator new with the std::free below and warns; they do belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    s_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -155,18 +130,8 @@ private:
 
 void WholeSimulationFrame(benchmark::State& state) {
     PassengerAirport airport(state.range(0));
-    const std::uint64_t allocationsBefore = s_Allocations.load();
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        airport.Step();
-        ++frames;
-    }
-    const double allocations = static_cast<double>(s_Allocations.load() - allocationsBefore);
+    RunFrames(state, "passenger", [&] { airport.Step(); });
     state.counters["passengers"] = static_cast<double>(PassengerStats::Get().Now);
-    state.counters["allocs_per_frame"] = allocations / static_cast<double>(frames);
-    state.counters["ns_per_passenger"] =
-        benchmark::Counter(static_cast<double>(frames * state.range(0)),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(WholeSimulationFrame)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

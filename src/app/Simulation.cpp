@@ -158,7 +158,8 @@ SimulationReport RunSimulation(engine::Engine& engine, const SimulationOptions& 
         }
         const double played = static_cast<double>(frame + 1) * FixedFrameSeconds;
         clock.Set(start + static_cast<engine::Ticks>(std::llround(played * engine::TicksPerSecond)));
-        engine.Step(FixedFrameSeconds);
+        // A plain simulation is never looked at; a play script's frames may be shot.
+        engine.Step(FixedFrameSeconds, script != nullptr);
         if (player) {
             player->Step(played);
         }

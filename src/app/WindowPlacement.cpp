@@ -1,16 +1,19 @@
 #include "app/WindowPlacement.h"
 
+#include "data/Settings.h"
 #include "data/WindowSettings.h"
 #include "engine/Window.h"
 
 namespace windowplacement {
 
 bool Open(engine::Window& window, const CommandLine& command) {
+    // 0 sizes the multisampling (and the shadow map) for the window.
+    const int multisamples = static_cast<int>(Settings::GetNumber("Graphics.Multisamples", 0.0));
     if (command.WindowSize) {
-        return window.Open("Skyhub", command.WindowSize->first, command.WindowSize->second);
+        return window.Open("Skyhub", command.WindowSize->first, command.WindowSize->second, multisamples);
     }
     const WindowSettings settings = WindowSettings::Load();
-    if (!window.Open("Skyhub", settings.Width, settings.Height)) {
+    if (!window.Open("Skyhub", settings.Width, settings.Height, multisamples)) {
         return false;
     }
     if (settings.Maximized) {

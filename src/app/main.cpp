@@ -108,6 +108,7 @@ int RunWindow(const CommandLine& command, ScriptRunner* script) {
     window.SetEventListener(engine::Input::ProcessEvent);
     // The 3D scene first, the UI canvases on top of it.
     engine::render::Renderer sceneRenderer;
+    sceneRenderer.SetShadowMapSize(static_cast<int>(Settings::GetNumber("Graphics.ShadowMapSize", 0.0)));
     engine.AddSystem(engine::FrameSystem::Phase::Render, &sceneRenderer);
     engine::ui::UiRuntime ui(engine);
     engine.Clock().MaximumDeltaTime = 1.0f / 3.0f;

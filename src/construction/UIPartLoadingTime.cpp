@@ -3,6 +3,7 @@
 #include "construction/ConfigFields.h"
 #include "construction/ScreenPlacement.h"
 #include "engine/ConfiguredObjects.h"
+#include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -76,7 +77,9 @@ void UIPartLoadingTime::Update() {
 }
 
 void UIPartLoadingTime::LateUpdate() {
-    m_Anchor.Place(*Owner());
+    if (engine::Engine::Get().FrameIsDrawn()) {
+        m_Anchor.Place(*Owner());
+    }
 }
 
 void UIPartLoadingTime::Forget() {

@@ -64,6 +64,14 @@ void Component::Destroy(Component* component) {
     }
 }
 
+void Component::SleepLateUpdate() {
+    Engine::Get().SleepLateUpdate(this);
+}
+
+void Component::WakeLateUpdate() {
+    Engine::Get().WakeLateUpdate(this);
+}
+
 SequenceHandle Component::StartSequence(Sequence sequence) {
     if (m_Destroyed) {
         return {};

@@ -4,6 +4,8 @@
 #include "engine/LifeToken.h"
 #include "engine/Sequence.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // Behaviour attached to a GameObject. The engine calls, in this order over its life:
@@ -48,6 +50,13 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+protected:
+    // Takes this component out of the LateUpdate walk until WakeLateUpdate, for one that has
+    // nothing to do until something tells it. Woken, it runs again in its place in the order
+    // (within the current frame's walk if that has not passed its place yet).
+    void SleepLateUpdate();
+    void WakeLateUpdate();
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -65,6 +74,10 @@ private:
     bool m_Live = false;
     bool m_HasNoUpdate = false;
     bool m_HasNoLateUpdate = false;
+    bool m_LateUpdateAsleep = false;
+    bool m_InLateUpdateWalk = false;
+    // Orders the walks: components keep their creation order wherever they rejoin.
+    std::uint64_t m_CreationIndex = 0;
     LifeOwner m_Life;
 };
 

@@ -46,6 +46,7 @@ bool Engine::Exists() {
 }
 
 void Engine::Step(double realSeconds, bool draw) {
+    m_FrameDrawn = draw;
     m_Clock.Advance(realSeconds);
     RunSystems(FrameSystem::Phase::Input);
     RunUpdates();
@@ -75,9 +76,11 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
 }
 
 void Engine::RegisterComponent(Component* component) {
+    component->m_CreationIndex = m_NextCreationIndex++;
     m_Components.push_back(component);
     m_UpdateWalk.push_back(component);
     m_LateUpdateWalk.push_back(component);
+    component->m_InLateUpdateWalk = true;
 }
 
 void Engine::OnComponentDestroyed(Component* component) {
@@ -125,18 +128,49 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunLateUpdates() {
-    const std::size_t count = m_LateUpdateWalk.size();
     bool foundNoLateUpdate = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_LateUpdateWalk[i];
-        if (component->m_Live && component->m_Started) {
+    m_LateUpdateEnd = m_LateUpdateWalk.size();
+    for (m_LateUpdateAt = 0; m_LateUpdateAt < m_LateUpdateEnd; ++m_LateUpdateAt) {
+        Component* component = m_LateUpdateWalk[m_LateUpdateAt];
+        if (component->m_Live && component->m_Started && !component->m_LateUpdateAsleep) {
             component->LateUpdate();
             foundNoLateUpdate |= component->m_HasNoLateUpdate;
         }
     }
-    if (foundNoLateUpdate) {
-        std::erase_if(m_LateUpdateWalk,
-                      [](const Component* component) { return component->m_HasNoLateUpdate; });
+    m_LateUpdateAt = NoWalk;
+    if (foundNoLateUpdate || m_LateUpdateSleepers) {
+        m_LateUpdateSleepers = false;
+        std::erase_if(m_LateUpdateWalk, [](Component* component) {
+            const bool leaves = component->m_HasNoLateUpdate || component->m_LateUpdateAsleep;
+            component->m_InLateUpdateWalk = !leaves;
+            return leaves;
+        });
+    }
+}
+
+void Engine::SleepLateUpdate(Component* component) {
+    component->m_LateUpdateAsleep = true;
+    m_LateUpdateSleepers = true;
+}
+
+void Engine::WakeLateUpdate(Component* component) {
+    component->m_LateUpdateAsleep = false;
+    if (component->m_InLateUpdateWalk || component->m_HasNoLateUpdate || component->m_Destroyed) {
+        return;
+    }
+    const auto at = std::lower_bound(
+        m_LateUpdateWalk.begin(), m_LateUpdateWalk.end(), component,
+        [](const Component* a, const Component* b) { return a->m_CreationIndex < b->m_CreationIndex; });
+    const auto index = static_cast<std::size_t>(at - m_LateUpdateWalk.begin());
+    m_LateUpdateWalk.insert(at, component);
+    component->m_InLateUpdateWalk = true;
+    if (m_LateUpdateAt != NoWalk && index <= m_LateUpdateEnd) {
+        // The walk's end moves with the components before it; one woken at or before the
+        // current place has had its turn this frame and waits for the next.
+        ++m_LateUpdateEnd;
+        if (index <= m_LateUpdateAt) {
+            ++m_LateUpdateAt;
+        }
     }
 }
 

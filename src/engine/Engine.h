@@ -58,6 +58,10 @@ public:
     // Runs one frame that lasted `realSeconds` of real time; without `draw` the render systems
     // sit it out (a fast-forward that need not be seen frame by frame).
     void Step(double realSeconds, bool draw = true);
+    // Whether the frame being stepped is drawn (Step's `draw`). Work that only shows (a figure's
+    // step animation, an effect's pieces, a label over a desk) may skip frames that are not: it
+    // is put right again in the next drawn frame, before it is drawn.
+    bool FrameIsDrawn() const { return m_FrameDrawn; }
     FrameClock& Clock() { return m_Clock; }
 
     // Scenes.
@@ -109,6 +113,8 @@ private:
     void RunSystems(FrameSystem::Phase phase);
     void RunUpdates();
     void RunLateUpdates();
+    void SleepLateUpdate(Component* component);
+    void WakeLateUpdate(Component* component);
     void RunSequences();
     bool IsDue(const Sequence::promise_type& promise) const;
     bool Resume(RunningSequence& running);
@@ -117,12 +123,19 @@ private:
     void ReleaseDestroyed();
 
     FrameClock m_Clock;
+    bool m_FrameDrawn = true;
     std::vector<std::unique_ptr<GameObject>> m_Objects;
     // Every component in creation order, and the two frame walks: the same order, without the
     // components found to have no Update (or LateUpdate) once started.
     std::vector<Component*> m_Components;
     std::vector<Component*> m_UpdateWalk;
     std::vector<Component*> m_LateUpdateWalk;
+    std::uint64_t m_NextCreationIndex = 0;
+    bool m_LateUpdateSleepers = false;
+    // While the LateUpdate walk runs: where it is and where it stops (NoWalk otherwise).
+    static constexpr std::size_t NoWalk = static_cast<std::size_t>(-1);
+    std::size_t m_LateUpdateAt = NoWalk;
+    std::size_t m_LateUpdateEnd = 0;
     std::vector<GameObject*> m_ObjectsWithDestroyedComponents;
     bool m_HasDestroyed = false;
     std::unique_ptr<Scene> m_ActiveScene;

@@ -227,11 +227,9 @@ void GameObject::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat GameObject::Rotation() const {
-    if (RefreshWorld() != m_RotationStamp) {
-        m_WorldRotation = m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
-        m_RotationStamp = m_WorldStamp;
-    }
-    return m_WorldRotation;
+    // Taken from the rotations alone, so an object that turns as it moves (every vehicle, every
+    // frame) does not rebuild its world matrix to be asked which way it faces.
+    return m_Parent ? m_Parent->Rotation() * m_LocalRotation : m_LocalRotation;
 }
 
 void GameObject::SetRotation(const glm::quat& rotation) {

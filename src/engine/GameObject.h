@@ -16,6 +16,15 @@ namespace engine {
 class Component;
 class Scene;
 
+// Told whenever an object's local position is set (by a walker, a tween, a script...).
+class MoveListener {
+public:
+    virtual void OnMoved() = 0;
+
+protected:
+    ~MoveListener() = default;
+};
+
 // A named object of the scene with a transform, children and components.
 // Objects are owned by the engine; code holds plain pointers and asks IsAlive() through a
 // LifeToken when it keeps one across frames.
@@ -64,7 +73,13 @@ public:
     void SetLocalPosition(const glm::vec3& position) {
         m_LocalPosition = position;
         m_LocalChanged = true;
+        if (m_MoveListener != nullptr) {
+            m_MoveListener->OnMoved();
+        }
     }
+    // One listener at a time; null removes it. The listener removes itself before it goes.
+    void SetMoveListener(MoveListener* listener) { m_MoveListener = listener; }
+    MoveListener* GetMoveListener() const { return m_MoveListener; }
     void SetLocalRotation(const glm::quat& rotation) {
         m_LocalRotation = rotation;
         m_LocalChanged = true;
@@ -164,10 +179,8 @@ private:
     mutable std::uint64_t m_WorldStamp = 0;
     mutable std::uint64_t m_ParentStampSeen = 0;
     mutable std::uint64_t m_InverseStamp = 0;
-    // The world rotation, valid while the world matrix carries the stamp it was taken with.
-    mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable std::uint64_t m_RotationStamp = 0;
     mutable bool m_LocalChanged = true;
+    MoveListener* m_MoveListener = nullptr;
     LifeOwner m_Life;
 };
 

@@ -19,8 +19,9 @@ SDL_Window* CreateGlWindow(const std::string& title, int width, int height, int 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    // One sample a pixel is no multisampling: no buffer for it.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
@@ -34,7 +35,12 @@ Window* Window::Current() {
     return s_Current;
 }
 
-bool Window::Open(const std::string& title, int width, int height) {
+int Window::MultisamplesFor(glm::ivec2 pixels) {
+    constexpr long FullHd = 1920L * 1080L;
+    return static_cast<long>(pixels.x) * pixels.y <= FullHd ? 4 : 2;
+}
+
+bool Window::Open(const std::string& title, int width, int height, int multisamples) {
     if (IsOpen()) {
         return true;
     }
@@ -43,8 +49,8 @@ bool Window::Open(const std::string& title, int width, int height) {
         return false;
     }
     // Smooth edges matter for thin low-poly shapes; not every driver offers them.
-    constexpr int PreferredSamples = 4;
-    for (int samples : {PreferredSamples, 0}) {
+    const int preferred = multisamples > 0 ? multisamples : MultisamplesFor({width, height});
+    for (int samples : {preferred, 0}) {
         m_Window = CreateGlWindow(title, width, height, samples);
         if (m_Window == nullptr) {
             continue;
@@ -64,7 +70,9 @@ bool Window::Open(const std::string& title, int width, int height) {
     }
     SDL_GL_SetSwapInterval(1);
     m_NormalSize = {width, height};
-    LogInfo(Concat("window: ", width, "x", height, ", ",
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    LogInfo(Concat("window: ", width, "x", height, ", ", samples, "x multisampling, ",
                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", OpenGL ",
                    reinterpret_cast<const char*>(glGetString(GL_VERSION))));
     m_Paused = false;

@@ -23,8 +23,13 @@ public:
     ~Window();
 
     // Opens a resizable window with a GL context; false (and a log line) when no display or no
-    // GL 3.3 context can be had.
-    bool Open(const std::string& title, int width = DefaultWidth, int height = DefaultHeight);
+    // GL 3.3 context can be had. `multisamples` smooths edges (0: sized for the window, 1: none); a
+    // driver that offers none gets a window without.
+    bool Open(const std::string& title, int width = DefaultWidth, int height = DefaultHeight,
+              int multisamples = 0);
+    // 4 up to a full-HD window's pixels, 2 beyond: the edges stay smooth while the samples'
+    // memory, which grows with the window, stays bounded.
+    static int MultisamplesFor(glm::ivec2 pixels);
     void Close();
     bool IsOpen() const { return m_Window != nullptr; }
 

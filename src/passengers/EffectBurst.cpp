@@ -1,5 +1,6 @@
 #include "passengers/EffectBurst.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
@@ -37,6 +38,9 @@ void EffectBurst::Update() {
     if (m_Lifetime > 0.0f && m_Age >= m_Lifetime) {
         engine::GameObject::Destroy(Owner());
         return;
+    }
+    if (!engine::Engine::Get().FrameIsDrawn()) {
+        return; // the pieces follow from the age alone
     }
     for (const Piece& piece : m_Pieces) {
         const float progress = m_Lifetime > 0.0f

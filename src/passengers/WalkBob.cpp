@@ -1,6 +1,7 @@
 #include "passengers/WalkBob.h"
 
 #include "engine/ConfiguredObjects.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
@@ -15,30 +16,11 @@ constexpr float Pi = 3.14159265f;
 // Less than this per frame is standing still.
 constexpr float StillDistance = 1e-4f;
 
-void ReadPaths(const engine::Json& fields, std::string_view key, std::vector<std::string>& out) {
-    auto it = fields.find(key);
-    if (it == fields.end()) {
-        return;
-    }
-    if (!it->is_array()) {
-        engine::ui::fields::ReportBadField(key, "a list of object paths");
-        return;
-    }
-    out.clear();
-    for (const engine::Json& path : *it) {
-        if (path.is_string()) {
-            out.push_back(path.get<std::string>());
-        } else {
-            engine::ui::fields::ReportBadField(key, "a list of object paths");
-        }
-    }
-}
-
 } // namespace
 
 void WalkBob::Configure(const engine::Json& fields) {
-    ReadPaths(fields, "m_SwingA", m_SwingAPaths);
-    ReadPaths(fields, "m_SwingB", m_SwingBPaths);
+    engine::ui::fields::Read(fields, "m_SwingA", m_SwingAPaths);
+    engine::ui::fields::Read(fields, "m_SwingB", m_SwingBPaths);
     engine::ui::fields::Read(fields, "m_BobHeight", m_BobHeight);
     engine::ui::fields::Read(fields, "m_SwingAngle", m_SwingAngle);
     engine::ui::fields::Read(fields, "m_StepsPerSecond", m_StepsPerSecond);
@@ -57,8 +39,21 @@ void WalkBob::Awake() {
     m_RestPosition = Owner()->LocalPosition();
 }
 
+void WalkBob::OnEnable() {
+    engine::GameObject* walker = Owner()->Parent();
+    if (walker != nullptr && walker->GetMoveListener() == nullptr) {
+        walker->SetMoveListener(this);
+        m_Watched = walker;
+    }
+    WakeLateUpdate();
+}
+
+const engine::GameObject* WalkBob::Walker() const {
+    return Owner()->Parent() != nullptr ? Owner()->Parent() : Owner();
+}
+
 void WalkBob::LateUpdate() {
-    const engine::GameObject* walker = Owner()->Parent() != nullptr ? Owner()->Parent() : Owner();
+    const engine::GameObject* walker = Walker();
     // Walkers move within their parent's space, so the local position tells whether they walk
     // without a walk up the hierarchy's matrices for every figure each frame.
     const glm::vec3 position = walker->LocalPosition();
@@ -66,10 +61,15 @@ void WalkBob::LateUpdate() {
     m_LastWalkerPosition = position;
     if (m_Walking) {
         m_Phase = std::fmod(m_Phase + engine::Time::DeltaTime() * m_StepsPerSecond * Pi, 2.0f * Pi);
-        Pose(m_Phase);
+        if (engine::Engine::Get().FrameIsDrawn()) {
+            Pose(m_Phase);
+        }
     } else if (m_Phase != 0.0f) {
         m_Phase = 0.0f;
         Pose(0.0f);
+    } else if (walker == m_Watched) {
+        // Standing straight: nothing to do until the walker moves.
+        SleepLateUpdate();
     }
 }
 
@@ -77,6 +77,11 @@ void WalkBob::OnDisable() {
     // A figure put back in the pool stands straight when it comes out again.
     m_Phase = 0.0f;
     Pose(0.0f);
+    if (m_Watched != nullptr && m_Watched->GetMoveListener() == this) {
+        m_Watched->SetMoveListener(nullptr);
+    }
+    m_Watched = nullptr;
+    SleepLateUpdate();
 }
 
 void WalkBob::Pose(float phase) {
@@ -85,7 +90,8 @@ void WalkBob::Pose(float phase) {
     // The two beats' turns are worked out once per pose, not once per limb.
     const float swing = glm::radians(m_SwingAngle * beat);
     const glm::quat turnA = glm::angleAxis(swing, glm::vec3(1.0f, 0.0f, 0.0f));
-    const glm::quat turnB = glm::angleAxis(-swing, glm::vec3(1.0f, 0.0f, 0.0f));
+    // The opposite turn about the same axis is the conjugate: no second sine and cosine.
+    const glm::quat turnB = glm::conjugate(turnA);
     for (const Limb& limb : m_SwingA) {
         limb.Object->SetLocalRotation(limb.Rest * turnA);
     }

@@ -12,12 +12,16 @@
 // groups of limbs swing back and forth in opposite beats (left leg with right arm, and the other
 // pair); standing, it comes to rest. Put it on the figure's body, a child of the object that walks.
 //
+// Standing, it leaves the frame's walk and its walker's next move wakes it, so a crowd that
+// stands in queues costs the frame nothing.
+//
 // Prefab fields: "m_SwingA", "m_SwingB" (lists of object paths of the limbs of each beat, turned
 // about their local x axis), "m_BobHeight" (units), "m_SwingAngle" (degrees), "m_StepsPerSecond".
-class WalkBob : public engine::Component {
+class WalkBob : public engine::Component, private engine::MoveListener {
 public:
     void Configure(const engine::Json& fields);
     void Awake() override;
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 
@@ -29,6 +33,8 @@ private:
         glm::quat Rest{1.0f, 0.0f, 0.0f, 0.0f};
     };
     void Pose(float phase);
+    void OnMoved() override { WakeLateUpdate(); }
+    const engine::GameObject* Walker() const;
 
     std::vector<std::string> m_SwingAPaths;
     std::vector<std::string> m_SwingBPaths;
@@ -41,4 +47,6 @@ private:
     glm::vec3 m_LastWalkerPosition{0.0f};
     float m_Phase = 0.0f;
     bool m_Walking = false;
+    // The walker this figure listens to, while it does (another listener may have it).
+    engine::GameObject* m_Watched = nullptr;
 };

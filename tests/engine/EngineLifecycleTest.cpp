@@ -212,3 +212,58 @@ TEST_F(EngineLifecycle, WalksKeepCreationOrderWhileComponentsWithoutCallsDropOut
     m_Engine.Step(0.1);
     EXPECT_EQ(g_Calls, (Calls{"early.Update", "late.LateUpdate", "early.Update", "late.LateUpdate"}));
 }
+
+namespace {
+// Leaves the LateUpdate walk after each call, waking another component first.
+class Sleeper : public Component {
+public:
+    explicit Sleeper(std::string label) : m_Label(std::move(label)) {}
+    void LateUpdate() override {
+        g_Calls.push_back(m_Label);
+        if (m_Wakes != nullptr) {
+            m_Wakes->Wake();
+        }
+        SleepLateUpdate();
+    }
+    void Wake() { WakeLateUpdate(); }
+    Sleeper* m_Wakes = nullptr;
+
+private:
+    std::string m_Label;
+};
+} // namespace
+
+TEST_F(EngineLifecycle, ASleepingLateUpdateWaitsUntilWokenAndRunsInItsPlace) {
+    GameObject* object = GameObject::Create("A");
+    auto* a = object->AddComponent<Sleeper>("a");
+    auto* b = object->AddComponent<Sleeper>("b");
+    auto* c = object->AddComponent<Sleeper>("c");
+    m_Engine.Step(0.1);
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"a", "b", "c"})) << "asleep after their first call";
+
+    g_Calls.clear();
+    c->Wake();
+    a->Wake();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"a", "c"})) << "creation order, whatever the order of waking";
+
+    // Woken during the walk: one still to come runs this frame, one already past runs next frame.
+    a->m_Wakes = c;
+    c->m_Wakes = a;
+    a->Wake();
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"a", "c"}));
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"a", "c", "a", "c"}));
+
+    // c woke a once more; a sleeper switched off and on stays asleep (b never woke).
+    a->m_Wakes = nullptr;
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"a"}));
+}

@@ -4,6 +4,7 @@
 #include "app/GameComponents.h"
 #include "engine/Prefab.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "passengers/EffectBurst.h"
 
@@ -40,6 +41,31 @@ TEST_F(ArrivalTest, AWalkingFigureBobsAndSwingsItsLimbsInOppositeBeatsAndStandsS
     EXPECT_FALSE(walk->IsWalking());
     EXPECT_FLOAT_EQ(body->LocalPosition().y, 0.0f);
     EXPECT_NEAR(glm::pitch(left->LocalRotation()), 0.0f, 1e-5f);
+
+    // A figure that stood for a while walks off again with its first step.
+    Play(1.0);
+    for (int frame = 0; frame < 10; ++frame) {
+        figure->SetPosition(figure->Position() + glm::vec3(0.0f, 0.0f, 0.05f));
+        Play(1.0 / 60.0);
+    }
+    EXPECT_TRUE(walk->IsWalking());
+    EXPECT_GT(std::abs(glm::pitch(left->LocalRotation())), 0.01f);
+}
+
+TEST_F(ArrivalTest, AFigureWalkingThroughFramesNobodyDrawsShowsTheRightStepInTheNextDrawnOne) {
+    engine::GameObject* figure = engine::GameObject::Create("Figure", m_Airport);
+    engine::GameObject* body = engine::GameObject::Create("Body", figure);
+    engine::GameObject::Create("LegL", body);
+    auto* walk = AddConfigured<WalkBob>(body, {{"m_SwingA", {"LegL"}}, {"m_StepsPerSecond", 2.4}});
+    constexpr float Pi = 3.14159265f;
+    float phase = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        figure->SetPosition(figure->Position() + glm::vec3(0.05f, 0.0f, 0.0f));
+        m_Engine.Step(1.0 / 60.0, /*draw=*/frame == 19);
+        phase = std::fmod(phase + engine::Time::DeltaTime() * 2.4f * Pi, 2.0f * Pi);
+    }
+    EXPECT_TRUE(walk->IsWalking());
+    EXPECT_NEAR(body->LocalPosition().y, std::abs(std::sin(phase)) * 0.06f, 1e-4f);
 }
 
 TEST_F(ArrivalTest, AnEffectWithALifetimeEndsItselfAndALoopingOneKeepsGoing) {

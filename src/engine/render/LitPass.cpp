@@ -151,7 +151,7 @@ void LitPass::Abandon() {
     m_InstanceCapacity = 0;
 }
 
-bool LitPass::Init() {
+bool LitPass::Init(int shadowMapSize) {
     if (!m_Shader.Build("lit", VertexShader, FragmentShader)) {
         return false;
     }
@@ -167,8 +167,8 @@ bool LitPass::Init() {
     m_ShadowMap = glGetUniformLocation(program, "uShadowMap");
     m_ShadowStrength = glGetUniformLocation(program, "uShadowStrength");
     glGenBuffers(1, &m_InstanceBuffer);
-    m_HasShadows =
-        m_DepthShader.Build("shadow depth", DepthVertexShader, DepthFragmentShader) && m_Shadows.Init();
+    m_HasShadows = m_DepthShader.Build("shadow depth", DepthVertexShader, DepthFragmentShader) &&
+                   m_Shadows.Init(shadowMapSize);
     m_DepthViewProjection = glGetUniformLocation(m_DepthShader.Id(), "uViewProjection");
     return true;
 }
@@ -270,7 +270,7 @@ void LitPass::DrawBatches(GLint materialColour, GLint materialEmission, PassStat
 }
 
 glm::mat4 LitPass::DrawShadows(const Camera& camera, const FrameLighting& lighting, GLuint framebuffer) {
-    const glm::mat4 sun = FitShadowViewProjection(camera, -lighting.ToLight, CasterHeight, ShadowMap::Size);
+    const glm::mat4 sun = FitShadowViewProjection(camera, -lighting.ToLight, CasterHeight, m_Shadows.Size());
     m_Shadows.Begin();
     // Both faces cast (the sun's view is not mirrored like the camera's); the offset keeps lit
     // faces from shadowing themselves.

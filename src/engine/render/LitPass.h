@@ -41,7 +41,8 @@ public:
     LitPass& operator=(const LitPass&) = delete;
     ~LitPass();
 
-    bool Init();
+    // `shadowMapSize`: the side of the sun's shadow map in texels.
+    bool Init(int shadowMapSize);
     // Forgets every GL object without deleting it: their context is already gone.
     void Abandon();
     // Draws into `framebuffer` (0: the window's) of size `viewport`, after the sun's shadow map.

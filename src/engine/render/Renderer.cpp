@@ -82,12 +82,15 @@ bool Renderer::EnsureGpuState() {
     }
     m_Context = window->ContextId();
     auto state = std::make_unique<GpuState>();
-    if (!state->Lit.Init() || !state->Text.Init()) {
+    const int shadowMapSize =
+        m_ShadowMapSize > 0 ? m_ShadowMapSize : ShadowMap::SizeFor(window->DrawableSize());
+    if (!state->Lit.Init(shadowMapSize) || !state->Text.Init()) {
         LogError("renderer: shaders do not build; the 3D scene is not drawn");
         m_Broken = true;
         return false;
     }
     m_Broken = false;
+    LogInfo(Concat("renderer: shadow map ", shadowMapSize, "x", shadowMapSize));
     m_Gpu = std::move(state);
     return true;
 }

@@ -32,6 +32,9 @@ public:
     void Draw();
 
     const FrameStats& LastFrame() const { return m_LastFrame; }
+    // The side of the sun's shadow map in texels; 0 (the default) sizes it for the window when
+    // the GL state is made.
+    void SetShadowMapSize(int texels) { m_ShadowMapSize = texels; }
 
 private:
     struct GpuState;
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<GpuState> m_Gpu;
     std::uint64_t m_Context = 0;
     bool m_Broken = false;
+    int m_ShadowMapSize = 0;
     FrameStats m_LastFrame;
 };
 

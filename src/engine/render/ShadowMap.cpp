@@ -77,11 +77,23 @@ void ShadowMap::Abandon() {
     m_Texture = 0;
 }
 
-bool ShadowMap::Init() {
+int ShadowMap::SizeFor(glm::ivec2 pixels) {
+    constexpr int Smallest = 1024;
+    constexpr int Largest = 2048;
+    const int longer = std::max(pixels.x, pixels.y);
+    int size = Smallest;
+    while (size < longer && size < Largest) {
+        size *= 2;
+    }
+    return size;
+}
+
+bool ShadowMap::Init(int size) {
+    m_Size = size;
     glGenTextures(1, &m_Texture);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, Size, Size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_Size, m_Size, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -104,7 +116,7 @@ bool ShadowMap::Init() {
 
 void ShadowMap::Begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    glViewport(0, 0, Size, Size);
+    glViewport(0, 0, m_Size, m_Size);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 }

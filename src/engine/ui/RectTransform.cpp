@@ -9,8 +9,7 @@
 namespace engine::ui {
 
 RectTransform* RectTransform::ParentRect() const {
-    GameObject* parent = Owner()->Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return m_ParentRect.Of(Owner()->Parent());
 }
 
 glm::vec2 RectTransform::ParentSize() const {
@@ -35,7 +34,7 @@ void RectTransform::SyncLocalPosition() const {
     RectTransform* parent = ParentRect();
     if (parent == nullptr) {
         // The top of a UI tree is placed by its canvas (or by whoever owns it).
-        if (auto* canvas = Owner()->GetComponent<Canvas>()) {
+        if (const Canvas* canvas = m_Canvas.Of(Owner())) {
             canvas->ApplyScreen();
         }
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ComponentLookup.h"
 #include "engine/Json.h"
 #include "engine/ui/Geometry.h"
 
@@ -9,6 +10,8 @@
 #include <optional>
 
 namespace engine::ui {
+
+class Canvas;
 
 // The rectangle of a UI object, placed inside its parent's rectangle by anchors and a pivot.
 //
@@ -81,6 +84,8 @@ private:
     glm::vec2 m_SizeDelta{100.0f};
     // The local position last written, to notice when something else moved the object.
     mutable std::optional<glm::vec2> m_WrittenPosition;
+    ComponentLookup<RectTransform> m_ParentRect;
+    ComponentLookup<Canvas> m_Canvas;
 };
 
 // The RectTransform of an object, added when it has none.

@@ -3,6 +3,7 @@
 #include "RenderTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Window.h"
 #include "engine/render/Camera.h"
 
 #include <cmath>
@@ -60,5 +61,19 @@ TEST_F(SunShadowFit, PanningMovesTheMapByWholeTexels) {
     for (int axis = 0; axis < 2; ++axis) {
         const float texels = (after[axis] - before[axis]) * 2048.0f;
         EXPECT_NEAR(texels, std::round(texels), 0.02f) << "axis " << axis;
+    }
+}
+
+TEST(GraphicsSizedForTheWindow, ShadowMapAndMultisamplesFollowTheWindowWithinBounds) {
+    struct Case {
+        glm::ivec2 Pixels;
+        int ShadowMap;
+        int Multisamples;
+    };
+    for (const Case& c : {Case{{320, 480}, 1024, 4}, Case{{540, 960}, 1024, 4}, Case{{1080, 1920}, 2048, 4},
+                          Case{{1440, 2560}, 2048, 2}, Case{{2160, 3840}, 2048, 2}}) {
+        EXPECT_EQ(engine::render::ShadowMap::SizeFor(c.Pixels), c.ShadowMap)
+            << c.Pixels.x << "x" << c.Pixels.y;
+        EXPECT_EQ(Window::MultisamplesFor(c.Pixels), c.Multisamples) << c.Pixels.x << "x" << c.Pixels.y;
     }
 }
