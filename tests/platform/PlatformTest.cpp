@@ -16,11 +16,9 @@
 #include "platform/ScriptedNativeSide.h"
 #include "platform/WebPage.h"
 #include "support/GameTest.h"
-#include "support/Tap.h"
-}
-
 #include "support/ScreenCheck.h"
 #include "support/ScreenshotWindow.h"
+#include "support/Tap.h"
 #include "ui/LanguageText.h"
 
 #include <gtest/gtest.h>
