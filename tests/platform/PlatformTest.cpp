@@ -169,8 +169,10 @@ TEST_F(DesktopSide, ClosingTheBreakEarlyGrantsNothing) {
 }
 
 TEST_F(DesktopSide, APurchaseIsConfirmedOrCancelledByThePlayer) {
-    Settings::Set("Platform.Products.skyhub.gems.small",
-                  engine::Json{{"Name", "Pile of gems"}, {"Price", 0.99}});
+    // Product ids hold dots, so the product is set inside the products object.
+    engine::Json products = Settings::Get("Platform.Products");
+    products["skyhub.gems.small"] = engine::Json{{"Name", "Pile of gems"}, {"Price", 0.99}};
+    Settings::Set("Platform.Products", products);
     std::vector<std::string> paid;
     Platform::Pay("skyhub.gems.small", [&](const std::string& id) { paid.push_back(id); });
     EXPECT_EQ(Shown("[NativeSide]/PurchaseDialog/Card/Product"), "Pile of gems");

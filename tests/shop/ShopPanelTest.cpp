@@ -63,6 +63,14 @@ protected:
         return hours * 3600 + minutes * 60 + seconds;
     }
     void TapFreeChest(engine::GameObject* shop) { Tap(shop, std::string(FreeChest) + "/BuyBtn"); }
+    // The reveal a chest opens covers the shop until the player takes the plane.
+    void TakeRevealedPlane() {
+        engine::GameObject* reveal = Dialog("UIShopShowPlanePanel");
+        ASSERT_NE(reveal, nullptr);
+        Step(3.0);
+        Tap(reveal, "Parent/OkBtn");
+        Step(1.0);
+    }
 };
 
 TEST_F(ShopPanel, TheFifthFreeChestOfTheDayTurnsTheItemToTheVideoChest) {
@@ -135,6 +143,7 @@ TEST_F(ShopPanel, TwoAdTicketsOpenTheVideoChestLeaveOneAndStartTheHour) {
     EXPECT_EQ(Native->VideosShown, 0);
     EXPECT_NEAR(FreeChestAction::VideoWaitSeconds(), GameDefine::ShopFreeTimeStep, 1);
     EXPECT_NEAR(CountdownShown(shop), GameDefine::ShopFreeTimeStep, 1);
+    TakeRevealedPlane();
 
     // Without tickets the next one after the hour is a video.
     SetAmount(GameProp::AdsTicketProp, 0);
