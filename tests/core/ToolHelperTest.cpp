@@ -172,8 +172,18 @@ TEST(ZstringHelper, NumbersFollowTheStyleOfTheLanguage) {
         const char* Figure;
     };
     const Case cases[] = {
-        {10, "400,919", "5.6"}, {22, "400,919", "5.6"},        {15, "400.919", "5,6"},
-        {34, "400.919", "5,6"}, {14, "400\xC2\xA0" "919", "5,6"}, {30, "400\xC2\xA0" "919", "5,6"},
+        {10, "400,919", "5.6"},
+        {22, "400,919", "5.6"},
+        {15, "400.919", "5,6"},
+        {34, "400.919", "5,6"},
+        {14,
+         "400\xC2\xA0"
+         "919",
+         "5,6"},
+        {30,
+         "400\xC2\xA0"
+         "919",
+         "5,6"},
     };
     for (const Case& c : cases) {
         ZstringHelper::SetNumberLanguage(c.Language);
