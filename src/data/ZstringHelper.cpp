@@ -100,11 +100,12 @@ std::string ZstringHelper::FormatFigure(double value) {
     out = WriteGrouped(out, magnitude / static_cast<std::uint64_t>(scale), CurrentStyle().Thousands);
     if (shown > 0) {
         *out++ = CurrentStyle().Decimal;
-        char digits[4];
-        std::snprintf(digits, sizeof(digits), "%0*llu", shown, static_cast<unsigned long long>(fraction));
-        for (int i = 0; i < shown; ++i) {
-            *out++ = digits[i];
+        // The fraction's digits, leading zeros kept ("0.05").
+        for (int i = shown - 1; i >= 0; --i) {
+            out[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
         }
+        out += shown;
     }
     return std::string(buffer, out);
 }
