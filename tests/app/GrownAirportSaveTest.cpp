@@ -1,10 +1,12 @@
 #include "app/AutoPlayer.h"
 #include "core/GlobalData.h"
 #include "data/SaveWriter.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "fleet/FleetActions.h"
 #include "fleet/PlaneFleet.h"
 #include "progression/DebugActions.h"
+#include "shop/PurchaseActions.h"
 #include "support/GameTest.h"
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 // The grown airport that the golden run, scripts/bench-day and the busy scene play
 // (tests/fixtures/scene_busy) is a save the game's own rules make from a new game, so that what
@@ -28,12 +31,29 @@ using GameDefine::GameProp;
 const fs::path CommittedSave = fs::path(SKYHUB_SOURCE_DIR) / "tests" / "fixtures" / "scene_busy" / "Save";
 constexpr const char* SaveFiles[] = {"RecordData.json", "LocalData.json"};
 
+// The special buildings as the shop panel offers them.
+void CollectBuildingOffers(const engine::Json& node, std::vector<BuyShopBuildingAction>& out) {
+    if (node.is_object() && node.value("type", "") == "UIShopBuildingItem") {
+        BuyShopBuildingAction offer;
+        offer.BuildId = node.at("m_BuildId").get<std::int32_t>();
+        offer.AddIncome = node.at("m_AddIncome").get<std::int32_t>();
+        offer.PriceType = node.at("m_PriceType").get<std::int32_t>();
+        offer.Price = static_cast<float>(engine::NumberAsDouble(node.at("m_Price")).value_or(0.0));
+        out.push_back(offer);
+    }
+    if (node.is_structured()) {
+        for (const auto& child : node) {
+            CollectBuildingOffers(child, out);
+        }
+    }
+}
+
 class GrownAirportSave : public testsupport::GameTest {
 protected:
     // A new game grown the way the debug tools and the fleet screens do it: the tutorial closed,
     // every part raised level by level to its top, gold enough for the routes, all four routes
-    // opened, one copy of each plane (as the chests hand them out) and each plane put on the slot
-    // the greedy player picks, one plane per slot.
+    // opened, the shop's special buildings bought, one copy of each plane (as the chests hand them out) and
+    // each plane put on the slot the greedy player picks, one plane per slot.
     void GrowAirport() {
         StartUp();
         GlobalData& hub = GlobalData::Instance();
@@ -41,11 +61,21 @@ protected:
         GlobalData::SkipGuide();
         debugactions::MaxUpgrade();
         debugactions::AddProp(GameProp::GoldProp, "2000000000");
-        debugactions::AddProp(GameProp::GemstoneProp, "490");
+        debugactions::AddProp(GameProp::GemstoneProp, "790");
         debugactions::AddProp(GameProp::AdsTicketProp, "5");
         for (std::int32_t line = PlaneFleet::FirstLine + 1; line <= PlaneFleet::LastLine; ++line) {
             const ActionCheck unlocked = UnlockLineAction{line}.Apply();
             ASSERT_TRUE(unlocked.Ok()) << "line " << line << ": " << unlocked.Reason;
+        }
+        const std::optional<engine::Json> shop =
+            engine::LoadJsonResource("UIPrefabs/UIShop/UIShopPanel", "prefab");
+        ASSERT_TRUE(shop);
+        std::vector<BuyShopBuildingAction> buildings;
+        CollectBuildingOffers(*shop, buildings);
+        ASSERT_FALSE(buildings.empty());
+        for (const BuyShopBuildingAction& building : buildings) {
+            const ActionCheck bought = building.Apply();
+            ASSERT_TRUE(bought.Ok()) << "building " << building.BuildId << ": " << bought.Reason;
         }
         for (const auto& row : hub.PlaneConfig.GetDataList()) {
             hub.RecordSave.AddPlaneCount(row.PlaneId, 1);
