@@ -332,30 +332,34 @@ void AutoPlayer::TakeFreeThings(double seconds) {
     }
 }
 
-void AutoPlayer::AssignIdlePlanes(double seconds) {
-    for (const std::int32_t plane : PlaneFleet::UnassignedPlanes()) {
-        const std::int32_t mastery = Hub().RecordSave.GetPlaneData(plane).MasteryValue;
-        std::optional<AssignPlaneAction> best;
-        std::int32_t bestBonus = 0;
-        std::int32_t bestGap = 0;
-        for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
-            const std::int32_t bonus = PlaneFleet::PerkBonus(mastery, line);
-            for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
-                const AssignPlaneAction assign{plane, line, hour};
-                if (!assign.Check().Ok()) {
-                    continue;
-                }
-                // A line that favours the plane's mastery pays twice; on a line, the free hour
-                // farthest from the flown ones spreads departures over the day.
-                const std::int32_t gap = GapToFlownHours(line, hour);
-                if (!best || bonus > bestBonus || (bonus == bestBonus && gap > bestGap)) {
-                    best = assign;
-                    bestBonus = bonus;
-                    bestGap = gap;
-                }
+std::optional<AssignPlaneAction> AutoPlayer::BestSlotFor(std::int32_t plane) {
+    const std::int32_t mastery = Hub().RecordSave.GetPlaneData(plane).MasteryValue;
+    std::optional<AssignPlaneAction> best;
+    std::int32_t bestBonus = 0;
+    std::int32_t bestGap = 0;
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        const std::int32_t bonus = PlaneFleet::PerkBonus(mastery, line);
+        for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+            const AssignPlaneAction assign{plane, line, hour};
+            if (!assign.Check().Ok()) {
+                continue;
+            }
+            // A line that favours the plane's mastery pays twice; on a line, the free hour
+            // farthest from the flown ones spreads departures over the day.
+            const std::int32_t gap = GapToFlownHours(line, hour);
+            if (!best || bonus > bestBonus || (bonus == bestBonus && gap > bestGap)) {
+                best = assign;
+                bestBonus = bonus;
+                bestGap = gap;
             }
         }
-        if (best) {
+    }
+    return best;
+}
+
+void AutoPlayer::AssignIdlePlanes(double seconds) {
+    for (const std::int32_t plane : PlaneFleet::UnassignedPlanes()) {
+        if (const std::optional<AssignPlaneAction> best = BestSlotFor(plane)) {
             best->Apply();
             Record(seconds, "assign plane " + std::to_string(plane) + " to line " +
                                 std::to_string(best->Line) + " at " + std::to_string(best->Hour) + ":00");

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/Json.h"
+#include "fleet/FleetActions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ public:
     // running totals {"seconds", "spawned", "gave_up", "income": {"hourly", "shops", "grocery",
     // "flights"}, "lines_open"} from which the balance checks work out each stage.
     engine::Json Report() const;
+
+    // The free slot this player would give an unassigned plane: a line that favours its mastery,
+    // then the hour farthest from the line's flown ones. None when no open line has a free hour.
+    static std::optional<AssignPlaneAction> BestSlotFor(std::int32_t plane);
 
 private:
     struct Entry {
