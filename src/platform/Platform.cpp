@@ -124,6 +124,11 @@ bool Platform::HasPendingPay() {
     return static_cast<bool>(State().OnPayCall);
 }
 
+void Platform::ForgetPending() {
+    State().OnVideoCall = nullptr;
+    State().OnPayCall = nullptr;
+}
+
 void Platform::ResetState() {
     State() = BridgeState{};
 }

@@ -41,6 +41,9 @@ public:
     // Whether a reward or purchase is waiting for its answer.
     static bool HasPendingVideo();
     static bool HasPendingPay();
+    // Forgets the video reward and the purchase waiting for their answers, so a late answer pays
+    // nothing (a new game must not receive what the old one asked for).
+    static void ForgetPending();
     // Forgets the pending actions and the native side (tests, a fresh run).
     static void ResetState();
 
