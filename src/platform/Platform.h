@@ -32,6 +32,9 @@ public:
     // Remembers `call` as the goods of the purchase of `id`; it runs when PayResult reports success.
     static void Pay(std::string_view id, std::function<void(const std::string&)> call);
 
+    // Offers the back key to the native side first; true when it took the press.
+    static bool OnBackKey();
+
     // Incoming, called by the native side.
     static void VideoReward();
     static void PayResult(const std::string& result);
