@@ -188,6 +188,21 @@ void DesktopNativeSide::ShowBanner(bool state) {
     }
 }
 
+bool DesktopNativeSide::OnBackKey() {
+    if (!m_LayerLife.IsAlive()) {
+        return false;
+    }
+    // As each overlay's own close, cancel or later button: the video's reward stays pending
+    // ungranted, the purchase is not paid, the review is not given.
+    for (engine::GameObject** overlay : {&m_Video, &m_Purchase, &m_Review}) {
+        if (*overlay != nullptr) {
+            Close(*overlay);
+            return true;
+        }
+    }
+    return false;
+}
+
 void DesktopNativeSide::Update(float unscaledDeltaTime) {
     if (m_Video == nullptr || !m_LayerLife.IsAlive()) {
         return;

@@ -32,6 +32,8 @@ public:
     void ShowVideo() override;
     void PurchaseInApp(std::string_view productId) override;
     void Update(float unscaledDeltaTime) override;
+    // Closes the video break granting nothing, else cancels the purchase, else puts the review off.
+    bool OnBackKey() override;
 
     // The video break on screen and the seconds it has left (tests, screenshots).
     bool IsVideoShowing() const { return m_Video != nullptr; }

@@ -22,4 +22,7 @@ public:
     virtual void PurchaseInApp(std::string_view productId) = 0;
     // Called once a frame by the bridge, for stand-ins that answer over time.
     virtual void Update(float /*unscaledDeltaTime*/) {}
+    // The back key (Escape on the desktop) was pressed: true when an overlay of the native side's
+    // own took it, so the game's panels beneath are left alone.
+    virtual bool OnBackKey() { return false; }
 };

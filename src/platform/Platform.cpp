@@ -88,6 +88,10 @@ void Platform::Pay(std::string_view id, std::function<void(const std::string&)> 
     }
 }
 
+bool Platform::OnBackKey() {
+    return Native() != nullptr && Native()->OnBackKey();
+}
+
 void Platform::VideoReward() {
     // Taken out before it runs: the reward may well ask for the next video.
     std::function<void()> call = std::exchange(State().OnVideoCall, nullptr);
@@ -122,6 +126,11 @@ bool Platform::HasPendingVideo() {
 
 bool Platform::HasPendingPay() {
     return static_cast<bool>(State().OnPayCall);
+}
+
+void Platform::ForgetPending() {
+    State().OnVideoCall = nullptr;
+    State().OnPayCall = nullptr;
 }
 
 void Platform::ResetState() {

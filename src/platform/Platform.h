@@ -32,6 +32,9 @@ public:
     // Remembers `call` as the goods of the purchase of `id`; it runs when PayResult reports success.
     static void Pay(std::string_view id, std::function<void(const std::string&)> call);
 
+    // Offers the back key to the native side first; true when it took the press.
+    static bool OnBackKey();
+
     // Incoming, called by the native side.
     static void VideoReward();
     static void PayResult(const std::string& result);
@@ -41,6 +44,9 @@ public:
     // Whether a reward or purchase is waiting for its answer.
     static bool HasPendingVideo();
     static bool HasPendingPay();
+    // Forgets the video reward and the purchase waiting for their answers, so a late answer pays
+    // nothing (a new game must not receive what the old one asked for).
+    static void ForgetPending();
     // Forgets the pending actions and the native side (tests, a fresh run).
     static void ResetState();
 

@@ -2,9 +2,11 @@
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
+#include "core/ModuleConstruction.h"
 #include "core/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "platform/Platform.h"
 
 #include <any>
 #include <string>
@@ -30,6 +32,7 @@ void ClearData() {
     if (TimeManager* timers = TimeManager::Instance()) {
         timers->ClearCallTimer();
     }
+    Platform::ForgetPending();
     GlobalData& data = GlobalData::Instance();
     data.LocalSave.CreateLocalData();
     data.RecordSave.CreateRecordData();
@@ -44,6 +47,14 @@ void ClearData() {
 
 void MaxUpgrade() {
     RecordSaveData& save = GlobalData::Instance().RecordSave;
+    // A construction under way ends first, as its countdown would: its level counts once, its
+    // booked power is not booked again, and no countdown is left running for a finished module.
+    for (const UpgradeConfigData::UpgradeData& row : GlobalData::Instance().UpgradeConfig.GetData()) {
+        if (row.Id == 0 && row.Index == 0 &&
+            save.GetModuleState(row.Module, 0, 0) == GameDefine::AirportModuleState::Creating) {
+            ModuleConstruction::BuildTimeFinish(static_cast<GameDefine::AirportModule>(row.Module));
+        }
+    }
     for (const UpgradeConfigData::UpgradeData& row : GlobalData::Instance().UpgradeConfig.GetData()) {
         // Level by level, free, with each level's attributes and grade points: the airport's totals
         // then match its parts, as if every upgrade had been bought.

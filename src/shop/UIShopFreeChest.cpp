@@ -180,9 +180,10 @@ void UIShopFreeChest::OnShopChestQuickVideo(const std::any& arg) {
 }
 
 void UIShopFreeChest::OnShopChestQuickKey(const std::any& arg) {
-    if (ShopEventNumber<GameProp>(arg) != ToInt(m_KeyType)) {
+    const FreeChestAction chest = Action(BuyType::Key);
+    if (ShopEventNumber<GameDefine::ShopChest>(arg) != ToInt(m_ChestType) || !chest.Check().Ok()) {
         return;
     }
     GlobalData::Instance().ShopChestValue = 0;
-    Reveal(Action(BuyType::Key).Apply());
+    Reveal(chest.Apply());
 }

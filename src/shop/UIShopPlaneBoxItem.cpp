@@ -69,7 +69,7 @@ void UIShopPlaneBoxItem::OnClickedBuyBtn() {
 }
 
 void UIShopPlaneBoxItem::OnShopChestQuickKey(const std::any& arg) {
-    if (ShopEventNumber<GameProp>(arg) == ToInt(m_Chest.KeyType)) {
+    if (ShopEventNumber<GameDefine::ShopChest>(arg) == ToInt(m_Chest.ChestType)) {
         OnClickedBuyBtn();
     }
 }

@@ -111,7 +111,8 @@ void UIShopShowPlanePanel::ShowPlane() {
 
 void UIShopShowPlanePanel::ShowQuickOpen() {
     GlobalData& data = GlobalData::Instance();
-    const QuickOpenOffer offer = QuickOpenAfter(data.ShopChestValue);
+    m_ChestValue = data.ShopChestValue;
+    const QuickOpenOffer offer = QuickOpenAfter(m_ChestValue);
     // The offer is for the chest just opened; a reveal reached any other way offers nothing.
     data.ShopChestValue = -1;
     m_Key = offer.Key;
@@ -175,5 +176,6 @@ void UIShopShowPlanePanel::OnClickedKeyBtn() {
         return;
     }
     Leave();
-    EventManager::Send(GameDefine::ShopChestQuickKey, std::any(ToInt(m_Key)));
+    // Named by chest, not key: only the item selling that chest opens one.
+    EventManager::Send(GameDefine::ShopChestQuickKey, std::any(m_ChestValue));
 }

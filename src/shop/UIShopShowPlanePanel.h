@@ -52,6 +52,8 @@ private:
     engine::GameObject* m_VideoBtn = nullptr;
     engine::GameObject* m_KeyBtn = nullptr;
     engine::ui::Image* m_KeyIcon = nullptr;
+    // The chest just opened, whose next one the quick buttons open (-1 for none).
+    std::int32_t m_ChestValue = -1;
     GameDefine::GameProp m_Key = GameDefine::GameProp::NullProp;
     std::int32_t m_KeyCount = 0;
     bool m_IsClosing = false;

@@ -126,12 +126,15 @@ void UIUpgradeUpgradePanel::RefreshLevelProgress() {
     }
     GlobalData& data = GlobalData::Instance();
     const std::int32_t module = ToInt(m_SelectPart.Module);
-    std::int32_t levels = 0;
+    // Summed wide and held to the range of the table's total: the levels a damaged table allows
+    // may not fit an int together.
+    std::int64_t levels = 0;
     for (const UpgradeConfigData::UpgradeData* row : data.UpgradeConfig.GetData(module)) {
         levels += data.RecordSave.GetUpgradeLevel(module, row->Id, row->Index);
     }
     const std::int32_t maxLevels = data.UpgradeConfig.GetModuleTotleMaxLevel(module);
-    m_LevelProgress->SetFillAmount(maxLevels > 0 ? static_cast<float>(levels) / static_cast<float>(maxLevels)
+    const std::int64_t shown = std::clamp<std::int64_t>(levels, 0, maxLevels);
+    m_LevelProgress->SetFillAmount(maxLevels > 0 ? static_cast<float>(shown) / static_cast<float>(maxLevels)
                                                  : 0.0f);
 }
 

@@ -1,7 +1,7 @@
 #include "ConstructionFixture.h"
 #include "construction/AirportModuleController.h"
 #include "construction/AirportTarget.h"
-#include "construction/ModuleConstruction.h"
+#include "core/ModuleConstruction.h"
 #include "core/TimeManager.h"
 
 #include <functional>

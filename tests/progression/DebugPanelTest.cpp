@@ -1,5 +1,7 @@
 #include "boosts/BoostTest.h"
 #include "core/EventManager.h"
+#include "core/ModuleConstruction.h"
+#include "core/PartActions.h"
 #include "core/TimeManager.h"
 #include "engine/ui/InputField.h"
 #include "progression/DebugActions.h"
@@ -92,6 +94,61 @@ TEST_F(DebugPanel, ClearDataStartsANewGameWithNoTimerOfTheOldOneAlive) {
         << "the new game's free-chest countdown";
     Step(1.0);
     EXPECT_FALSE(oldFinished);
+}
+
+TEST_F(DebugPanel, ClearDataForgetsTheVideoAndPurchaseOfTheOldGameAwaitingTheirAnswers) {
+    bool rewarded = false;
+    bool paid = false;
+    Platform::ShowVideo([&rewarded] { rewarded = true; });
+    Platform::Pay("gems_small", [&paid](const std::string&) { paid = true; });
+    ASSERT_TRUE(Platform::HasPendingVideo());
+    ASSERT_TRUE(Platform::HasPendingPay());
+
+    debugactions::ClearData();
+    EXPECT_FALSE(Platform::HasPendingVideo());
+    EXPECT_FALSE(Platform::HasPendingPay());
+    // The answers arrive late, into the new game: nothing is granted.
+    Platform::VideoReward();
+    Platform::PayResult("success");
+    EXPECT_FALSE(rewarded);
+    EXPECT_FALSE(paid);
+    EXPECT_NE(Platform::Native(), nullptr) << "the native side itself stays";
+}
+
+TEST_F(DebugPanel, MaxUpgradeFinishesAConstructionUnderWayAsItsCountdownWould) {
+    constexpr GameDefine::AirportModule Restaurant = GameDefine::AirportModule::RestaurantModule;
+    const AirportPartData mainPart{Restaurant, 0, 0};
+    SetAmount(GameProp::GoldProp, Decimal(1000000));
+    SetAmount(GameProp::PowerAddProp, Decimal(1000));
+    const RecordSaveData::RecordData before = Save().Data();
+    // The same game maxed twice: once with the restaurant's construction still counting down, once
+    // after it finished; both must end alike.
+    struct Result {
+        Decimal PowerUsed;
+        Decimal Grade;
+    };
+    const auto maxed = [&](bool finishFirst) {
+        Save().Data() = before;
+        GlobalData::NoCreateChangeData(mainPart);
+        TimeManager::Instance()->AddTimer(BuildTimerName(Restaurant), 60.0f, nullptr, nullptr);
+        if (finishFirst) {
+            ModuleConstruction::BuildTimeFinish(Restaurant);
+        }
+        debugactions::MaxUpgrade();
+        Step(2.0);
+        return Result{Amount(GameProp::PowerSubProp), Amount(GameProp::AirportGrade)};
+    };
+    const Result finished = maxed(true);
+    const Result underWay = maxed(false);
+
+    const std::int32_t module = ToInt(Restaurant);
+    EXPECT_EQ(Save().GetModuleState(module, 0, 0), GameDefine::AirportModuleState::Upgrade);
+    EXPECT_EQ(Save().GetUpgradeLevel(mainPart),
+              GlobalData::Instance().UpgradeConfig.GetData(mainPart)->MaxLevel);
+    EXPECT_EQ(Save().GetBuildTime(module, 0, 0), 0);
+    EXPECT_EQ(TimeManager::Instance()->GetTimer(BuildTimerName(Restaurant)), nullptr) << "no countdown left";
+    EXPECT_EQ(underWay.PowerUsed, finished.PowerUsed) << "the construction's power booked once";
+    EXPECT_EQ(underWay.Grade, finished.Grade);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "shop/ChestActions.h"
 #include "shop/PurchaseActions.h"
 #include "shop/UIShopFreeChest.h"
+#include "shop/UIShopPlaneBoxItem.h"
 #include "ui/UIPanelAttrs.h"
 
 #include <algorithm>
@@ -110,6 +111,27 @@ TEST_F(ShopPanel, AWhiteKeyComesBeforeTheVideoAndLeavesItsCountdownAlone) {
     EXPECT_EQ(FreeChestWay(shop), BuyType::Video);
     EXPECT_FALSE(IconShown(shop));
     EXPECT_NEAR(CountdownShown(shop), 1200 - 3, 2);
+}
+
+TEST_F(ShopPanel, TheRevealsQuickKeyOpensOneChestOfTheTypeJustOpened) {
+    FreeChestsGone(1200);
+    // Enough keys for both items to open one each.
+    SetAmount(GameProp::WhiteKey, 3);
+    engine::GameObject* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    // A senior chest priced in white keys too: the key alone no longer says which chest is meant.
+    shop->FindChild(std::string(Content) + "Chests/PlaneBox1")
+        ->GetComponent<UIShopPlaneBoxItem>()
+        ->Configure(engine::Json{{"m_KeyType", ToInt(GameProp::WhiteKey)}, {"m_KeyCount", 1}});
+    const std::int32_t fleet = FleetSize();
+    TapFreeChest(shop);
+    engine::GameObject* reveal = Dialog("UIShopShowPlanePanel");
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_EQ(FleetSize(), fleet + 1);
+
+    Tap(reveal, "Parent/KeyBtn");
+    EXPECT_EQ(FleetSize(), fleet + 2) << "exactly one more chest";
+    EXPECT_EQ(Amount(GameProp::WhiteKey), Decimal(1));
 }
 
 TEST_F(ShopPanel, TheVideoChestDuringItsCountdownDoesNothingAndCountsDown) {

@@ -104,7 +104,7 @@ TEST_F(ShowPlanePanel, TheQuickKeyOpensTheNextChestOnlyWhileTheKeysAreStillHeld)
     SetAmount(GameProp::WhiteKey, Decimal(2));
     Tap(panel, "Parent/KeyBtn");
     EXPECT_EQ(Dialog(RevealName), nullptr);
-    EXPECT_EQ(events.Events(), (std::vector<std::string>{"UIHide3DPlane", "ShopChestQuickKey:10014"}));
+    EXPECT_EQ(events.Events(), (std::vector<std::string>{"UIHide3DPlane", "ShopChestQuickKey:0"}));
 }
 
 TEST_F(ShowPlanePanel, AfterTheBasicChestWithoutKeysTheVideoIsOfferedOnlyWhenItsChestIsReady) {

@@ -12,6 +12,7 @@
 #include "upgrade/UIUpgradeUpgradePanel.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using GameDefine::AirportModule;
 using GameDefine::AirportModuleState;
@@ -298,6 +299,18 @@ TEST_F(UpgradePanel, ModuleTotalsSumThePartsAndLeaveOutServiceTime) {
     // Hall level 1 and counter (6, 1, 2) level 1: hourly income 6, passengers 3 + 2, power 2 + 1.
     EXPECT_EQ(values, (std::vector<std::string>{"6", "5", "3"}));
     EXPECT_EQ(rows->Children().size(), 5u);
+}
+
+TEST_F(UpgradePanel, LevelsThatDoNotFitAnIntTogetherShowAFullLevelBar) {
+    // What a damaged table with enormous top levels lets the save hold.
+    const std::int32_t module = ToInt(TicketHall.Module);
+    for (const UpgradeConfigData::UpgradeData* row : GlobalData::Instance().UpgradeConfig.GetData(module)) {
+        Save().SetUpgradeLevel(module, row->Id, row->Index, std::numeric_limits<std::int32_t>::max());
+    }
+    ASSERT_NE(Open(TicketHall), nullptr);
+    engine::GameObject* fill = Dialog("UIUpgradePanel")->FindChild("Parent/UIUpgradePage/LevelBar/Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->GetComponent<engine::ui::Image>()->FillAmount(), 1.0f);
 }
 
 TEST_F(UpgradePanel, UpgradingAPartPaysRaisesItsGradeAndAnnouncesIt) {

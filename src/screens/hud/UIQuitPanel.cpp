@@ -7,6 +7,7 @@
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/JsonFields.h"
+#include "platform/Platform.h"
 #include "ui/BackKey.h"
 #include "ui/UIAttr.h"
 #include "ui/UIManager.h"
@@ -47,6 +48,10 @@ bool UIQuitPanel::IsOpen() {
 }
 
 void UIQuitPanel::OnEscapeKey() {
+    // The video break and the store's dialogs lie above every panel.
+    if (Platform::OnBackKey()) {
+        return;
+    }
     if (UIQuitPanel* question = OpenPanel()) {
         question->OnClickedCloseBtn();
         return;

@@ -11,7 +11,8 @@ class UIQuitPanel : public corvel::ui::manager::UIBasePanel {
 public:
     static constexpr std::string_view Path = "UIPrefabs/UIQuit/UIQuitPanel";
 
-    // What the Escape key does on the main screen: the quit question, when open, goes (as its
+    // What the Escape key does on the main screen: an overlay of the native side (the video break,
+    // the purchase or review dialog) closes first; else the quit question, when open, goes (as its
     // Cancel); else the top panel closes; else, unless the loading cover is up, the question opens.
     // During the tutorial no panel is closed, but the question can still be asked.
     static void OnEscapeKey();

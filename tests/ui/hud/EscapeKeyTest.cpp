@@ -2,6 +2,8 @@
 #include "core/GlobalData.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "platform/DesktopNativeSide.h"
+#include "platform/Platform.h"
 #include "screens/hud/UIQuitPanel.h"
 #include "ui/UIPanelAttrs.h"
 #include "ui/UITipsPanel.h"
@@ -77,6 +79,34 @@ TEST_F(EscapeKey, LeavesTheLoadingCoverAndTheTutorialsPanelsAlone) {
     PressEscape();
     EXPECT_TRUE(Open("DialogLayer", "UITipsPanel"));
     EXPECT_TRUE(QuitAsked());
+}
+
+TEST_F(EscapeKey, ClosesTheVideoBreakGrantingNothingAndCancelsThePurchaseBeforeAnyPanel) {
+    EnterGame();
+    Platform::SetNativeSide(std::make_unique<DesktopNativeSide>(false));
+    PlayPastTheCover();
+    TapObject(std::string(Hud) + "DownBar/Buttons/SettingBtn");
+    Play(1.0);
+    ASSERT_TRUE(Open("DialogLayer", "UISettingPanel"));
+
+    int rewarded = 0;
+    Platform::ShowVideo([&rewarded] { ++rewarded; });
+    ASSERT_NE(engine::GameObject::Find("[NativeSide]/VideoOverlay"), nullptr);
+    PressEscape();
+    EXPECT_EQ(engine::GameObject::Find("[NativeSide]/VideoOverlay"), nullptr);
+    Play(6.0);
+    EXPECT_EQ(rewarded, 0);
+
+    int paid = 0;
+    Platform::Pay("skyhub.fund", [&paid](const std::string&) { ++paid; });
+    ASSERT_NE(engine::GameObject::Find("[NativeSide]/PurchaseDialog"), nullptr);
+    PressEscape();
+    EXPECT_EQ(engine::GameObject::Find("[NativeSide]/PurchaseDialog"), nullptr);
+    EXPECT_EQ(paid, 0);
+
+    // Each press went to the overlay alone.
+    EXPECT_TRUE(Open("DialogLayer", "UISettingPanel"));
+    EXPECT_FALSE(QuitAsked());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "construction/ModuleConstruction.h"
+#include "core/ModuleConstruction.h"
 
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
