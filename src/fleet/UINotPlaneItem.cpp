@@ -19,7 +19,8 @@ void UINotPlaneItem::OnDisable() {
 
 void UINotPlaneItem::Init(std::int32_t planeId) {
     m_SelectPlaneId = planeId;
-    Owner()->SetName("Plane" + std::to_string(planeId));
+    // Named by its place in the list, which the tutorial points at before it knows the plane.
+    Owner()->SetName("UINotPlaneItem" + std::to_string(Index()));
     planedisplay::SetPlaneSprite(m_IconImg, std::to_string(planeId));
     planedisplay::SetPlaneSprite(
         m_GradeImg,

@@ -16,7 +16,7 @@ class UINotPlaneItem : public corvel::ui::UIBaseListViewItem {
 public:
     std::int32_t SelectPlaneId() const { return m_SelectPlaneId; }
     void Awake() override;
-    // A spare item kept hidden by the list takes back the list's name, so only shown items name a plane.
+    // A spare item kept hidden by the list takes back the list's name, so only shown items are numbered.
     void OnDisable() override;
     void Init(std::int32_t planeId);
     // Child paths "iconImg", "gradeImg".

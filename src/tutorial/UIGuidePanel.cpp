@@ -325,15 +325,25 @@ void UIGuidePanel::PointAtScreenPoint(glm::vec2 screenPoint) {
 }
 
 void UIGuidePanel::PlaceRings(glm::vec2 screenPoint) {
+    const glm::vec2 screen = engine::ui::Screen::Size();
     if (m_LightTips != nullptr) {
-        engine::ui::RectOf(*m_LightTips).SetScreenPosition(screenPoint);
+        // A target in a corner (a panel's close button) keeps its rings whole on the screen.
+        engine::ui::RectTransform& rings = engine::ui::RectOf(*m_LightTips);
+        const glm::vec2 half = glm::min(rings.Size() * CanvasScale() * 0.5f, screen * 0.5f);
+        rings.SetScreenPosition(glm::clamp(screenPoint, half, screen - half));
     }
     if (m_ClickTips != nullptr) {
-        // The hand hangs below the target, or above it near the bottom edge, so it stays on screen.
+        // The hand hangs below the target, or above it near the bottom edge, and to its right, or
+        // mirrored to its left near the right edge, so it stays on screen.
         engine::ui::RectTransform& hand = engine::ui::RectOf(*m_ClickTips);
-        const glm::vec2 offset = hand.AnchoredPosition();
-        const bool nearBottom = screenPoint.y < static_cast<float>(engine::ui::Screen::Size().y) * 0.15f;
-        hand.SetAnchoredPosition({offset.x, (nearBottom ? 1.0f : -1.0f) * std::abs(offset.y)});
+        const glm::vec2 offset = glm::abs(hand.AnchoredPosition());
+        const bool nearBottom = screenPoint.y < screen.y * 0.15f;
+        const bool nearRight = screenPoint.x > screen.x * 0.85f;
+        hand.SetAnchoredPosition(
+            {(nearRight ? -1.0f : 1.0f) * offset.x, (nearBottom ? 1.0f : -1.0f) * offset.y});
+        glm::vec3 scale = m_ClickTips->LocalScale();
+        scale.x = (nearRight ? -1.0f : 1.0f) * std::abs(scale.x);
+        m_ClickTips->SetLocalScale(scale);
     }
 }
 

@@ -5,9 +5,11 @@
 #include "engine/ui/Text.h"
 #include "fleet/FleetText.h"
 #include "fleet/FleetUi.h"
+#include "fleet/UINotPlaneItem.h"
 #include "fleet/UIPlaneTimeTablePanel.h"
 #include "ui/UIPanelAttrs.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -39,8 +41,18 @@ protected:
     static engine::ui::Text* StateText(std::int32_t hour) {
         return Cell(hour, 1, "Bar/StateText")->GetComponent<engine::ui::Text>();
     }
+    // The shown item of an unassigned plane, by its place in the list; a plane not listed has none.
     static std::string PlanePath(std::int32_t plane) {
-        return std::string(Planes) + "Plane" + std::to_string(plane);
+        const std::vector<std::int32_t>& listed = TimeTable()->NotSelectPlaneList();
+        const auto at = std::find(listed.begin(), listed.end(), plane);
+        if (at == listed.end()) {
+            return std::string(Planes) + "none";
+        }
+        const std::string path = std::string(Planes) + "UINotPlaneItem" + std::to_string(at - listed.begin());
+        const engine::GameObject* item = Dialog(path);
+        EXPECT_TRUE(item != nullptr && item->GetComponent<UINotPlaneItem>()->SelectPlaneId() == plane)
+            << path;
+        return path;
     }
     static UIPlaneTimeTablePanel* TimeTable() { return Dialog(Panel)->GetComponent<UIPlaneTimeTablePanel>(); }
     static bool Shown(engine::GameObject* object) { return object != nullptr && object->ActiveInHierarchy(); }

@@ -6,6 +6,8 @@
 #include "ui/UIPanelAttrs.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -13,7 +15,7 @@ using GameDefine::AirportModule;
 using GameDefine::GameProp;
 using tutorialtest::GuideFixture;
 
-// True while a panel of the dialog layer (upgrade, timetable, tasks, routes) is on screen.
+// True while a panel of the dialog layer (upgrade, shop, reveal, timetable, tasks, routes) is on screen.
 bool ADialogIsOpen() {
     engine::GameObject* layer = engine::GameObject::Find("Canvas/DialogLayer");
     if (layer == nullptr) {
@@ -27,11 +29,40 @@ bool ADialogIsOpen() {
     return false;
 }
 
+bool IsOpen(std::string_view panel) {
+    const engine::GameObject* object = engine::GameObject::Find("Canvas/DialogLayer/" + std::string(panel));
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+// The planes the player holds a copy of.
+std::vector<std::int32_t> OwnedPlanes() {
+    std::vector<std::int32_t> owned;
+    for (const RecordSaveData::PlaneData& plane : GlobalData::Instance().RecordSave.GetPlaneDataList()) {
+        if (plane.CountValue > 0) {
+            owned.push_back(plane.Id);
+        }
+    }
+    return owned;
+}
+
 class GuidePlay : public GuideFixture {};
 
 TEST_F(GuidePlay, ANewPlayerTappingWhereItPointsFinishesTheTutorialWithAnAirportThatServes) {
     ASSERT_NE(Panel(), nullptr) << "a new game opens the tutorial";
     EXPECT_TRUE(GlobalData::Instance().IsGuide);
+    EXPECT_TRUE(OwnedPlanes().empty()) << "a new game has no plane";
+    // The shop's button, then its free chest: the chest's plane is revealed over the shop.
+    PlayTutorialTo(37);
+    WaitUntilShown();
+    EXPECT_TRUE(IsOpen("UIShopPanel"));
+    EXPECT_TRUE(IsOpen("UIShopShowPlanePanel"));
+    EXPECT_EQ(GlobalData::Instance().RecordSave.GetShopFreeChestTimes(), 1);
+    // The reveal's OK and the shop's close: the first plane is in the fleet before the timetable.
+    PlayTutorialTo(40);
+    WaitUntilShown();
+    EXPECT_FALSE(ADialogIsOpen());
+    const std::vector<std::int32_t> firstPlane = OwnedPlanes();
+    ASSERT_EQ(firstPlane.size(), 1u);
     PlayTutorial(600.0);
 
     EXPECT_EQ(Panel(), nullptr) << "stuck at step " << GuideIndex();
@@ -49,7 +80,10 @@ TEST_F(GuidePlay, ANewPlayerTappingWhereItPointsFinishesTheTutorialWithAnAirport
     EXPECT_EQ(data.RecordSave.GetUpgradeLevel(8, 1, 0), 1);
     EXPECT_EQ(data.RecordSave.GetUpgradeLevel(6, 1, 2), 2);
     EXPECT_EQ(data.RecordSave.GetUpgradeLevel(0, 1, 0), 1);
-    // The timetable and the tasks it opened were closed again by their own buttons.
+    // The timetable gave the first plane the first hour of route 1; it and the tasks were closed
+    // again by their own buttons.
+    EXPECT_EQ(data.RecordSave.GetTimeTablePlane(1, 1), firstPlane.front());
+    EXPECT_EQ(OwnedPlanes(), firstPlane);
     EXPECT_FALSE(ADialogIsOpen());
 }
 

@@ -41,6 +41,7 @@ TEST(GuideResume, ARestartGoesOnFromTheGroupItStoppedInWithoutBuildingAnythingTw
         {5, 0, "the bus stop built, its panel still open"},
         {12, 9, "waiting for the first passenger's ticket service"},
         {24, 17, "the seats built, the ticket counter's panel open"},
+        {38, 34, "the free chest's plane revealed over the shop"},
         {43, 34, "the timetable open"},
         {52, 34, "the tasks open"},
     };

@@ -48,11 +48,13 @@ protected:
         TapObject("Canvas/NormalLayer/UIGamePanel/" + hudButton);
         Play(1.0, 0.1);
     }
-    void CloseDialog(const std::string& panel) {
+    // Presses a control of a dialog panel, as the tutorial passes the step's tap on.
+    void Press(const std::string& panelPath) {
         CloseGuide();
-        TapObject("Canvas/DialogLayer/" + panel + "/Parent/Header/CloseBtn");
+        TapObject("Canvas/DialogLayer/" + panelPath);
         Play(1.0, 0.1);
     }
+    void CloseDialog(const std::string& panel) { Press(panel + "/Parent/Header/CloseBtn"); }
     // Opens the tutorial at `step`, lets its delay, typing and rings run, draws and saves.
     void Shoot(std::int32_t step, const std::string& name) {
         CloseGuide();
@@ -84,22 +86,29 @@ TEST_F(GuideScreenshot, FiveKindsOfStepInEnglishAndChinese) {
     }
 }
 
-// The steps that point into the timetable, the tasks and the routes, each over its open panel.
+// The steps that point into the shop, its reveal, the timetable, the tasks and the routes, each over
+// its open panel.
 TEST_F(GuideScreenshot, ThePanelStepsInEnglishAndChinese) {
     for (const auto& [language, suffix] :
          {std::pair{English, std::string("en")}, std::pair{Chinese, std::string("zh")}}) {
         SCOPED_TRACE(suffix);
         CloseGuide();
         GlobalData::Instance().ReadTextTables(language);
+        OpenByItsButton("MenuRightUp/ShopBtn");
+        Shoot(36, "shop_free_chest_" + suffix);
+        Press("UIShopPanel/Parent/Scroll/Viewport/Content/Chests/FreeChest/BuyBtn");
+        Shoot(37, "shop_reveal_line_" + suffix);
+        Shoot(38, "shop_reveal_ok_" + suffix);
+        Press("UIShopShowPlanePanel/Parent/OkBtn");
+        Shoot(39, "shop_close_" + suffix);
+        Press("UIShopPanel/Parent/UpBar/UpBarRight/CloseBtn");
         Shoot(41, "timetable_button_" + suffix);
         OpenByItsButton("DownBar/Buttons/PlaneBtn");
         Shoot(42, "timetable_slot_" + suffix);
         // The slot's tap, passed on by the tutorial, brings up the planes without a slot.
-        CloseGuide();
-        TapObject(
-            "Canvas/DialogLayer/UIPlaneTimeTablePanel/Parent/TimeTableList/Viewport/Content/Hour1/Line1/Bar");
-        Play(1.0, 0.1);
+        Press("UIPlaneTimeTablePanel/Parent/TimeTableList/Viewport/Content/Hour1/Line1/Bar");
         Shoot(43, "timetable_line_" + suffix);
+        Shoot(44, "timetable_plane_" + suffix);
         CloseDialog("UIPlaneTimeTablePanel");
         OpenByItsButton("MenuRightUp/TaskBtn");
         Shoot(52, "tasks_line_" + suffix);

@@ -15,6 +15,9 @@ using tutorialtest::GuideFixture;
 
 constexpr std::string_view DialogLayer = "Canvas/DialogLayer/";
 constexpr std::string_view UpgradePanel = "UIUpgradePanel";
+// Left unpressed by the walk: building is the play-through's to check, and an upgrade the airport
+// cannot afford raises a notice over the panel.
+constexpr std::string_view UpgradeButton = "/UpgradeBtn";
 // The longest line the dialogue box shows on its lines without shrinking the type.
 constexpr std::size_t LongestLine = 90;
 
@@ -32,22 +35,23 @@ std::string PanelOf(std::string_view path) {
     return std::string(path.substr(0, path.find('/')));
 }
 
+bool IsOpen(const std::string& panel) {
+    const engine::GameObject* object = engine::GameObject::Find(std::string(DialogLayer) + panel);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
 // Every step of the shipped table checked against the game that plays it: each object path names
-// an object on the screen (a panel's, with the panel opened as the steps before open it: the
-// upgrade panel on the part they selected, the others by the button they pointed at), each part is
-// in the facility table, each line is written in every language and fits the box, and each camera
-// point lies on the airport.
+// an object on the screen, each part is in the facility table, each line is written in every
+// language and fits the box, and each camera point lies on the airport. The panels come up as the
+// steps bring them: the upgrade panel on the part they selected, the others by the button pointed
+// at before, and a step on a panel is pressed once checked (the chest opens the reveal, a slot
+// brings up the planes, a close closes), as the tutorial passes its taps on; the upgrade button
+// is left alone.
 class GuideSteps : public GuideFixture {
 protected:
-    // Closes the dialog panel that is open, unless `path` lies in it, and opens the one it lies in.
     void OpenThePanelOf(const std::string& path, const AirportPartData& selected, const std::string& opener) {
         const std::string wanted = PanelOf(path);
-        if (!m_OpenPanel.empty() && m_OpenPanel != wanted) {
-            TapObject(std::string(DialogLayer) + m_OpenPanel + "/Parent/Header/CloseBtn");
-            Play(2.0);
-            m_OpenPanel.clear();
-        }
-        if (wanted.empty() || wanted == m_OpenPanel) {
+        if (wanted.empty() || IsOpen(wanted)) {
             return;
         }
         if (wanted == UpgradePanel) {
@@ -56,10 +60,7 @@ protected:
             TapObject(opener);
         }
         Play(2.0);
-        m_OpenPanel = wanted;
     }
-
-    std::string m_OpenPanel;
 };
 
 TEST_F(GuideSteps, EveryStepOfTheShippedTableNamesSomethingThatExists) {
@@ -72,7 +73,7 @@ TEST_F(GuideSteps, EveryStepOfTheShippedTableNamesSomethingThatExists) {
     const engine::Json raw =
         engine::Json::parse(*engine::Resources::LoadText(std::string(DataFilePath::GuideConfigData)));
     AirportPartData selected{};
-    // The last main-screen object pointed at: the button that opens the panel of the next steps.
+    // The last object pointed at outside the panel of the next steps: the button that opens it.
     std::string opener;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& step = steps[i];
@@ -114,8 +115,10 @@ TEST_F(GuideSteps, EveryStepOfTheShippedTableNamesSomethingThatExists) {
         const glm::vec2 centre = rect->ScreenRect().Center();
         EXPECT_TRUE(centre.x > 0.0f && centre.x < 1080.0f && centre.y > 0.0f && centre.y < 1920.0f)
             << step.ObjectPath << " lies off the screen";
-        if (!step.ObjectPath.starts_with(DialogLayer)) {
-            opener = step.ObjectPath;
+        opener = step.ObjectPath;
+        if (step.ObjectPath.starts_with(DialogLayer) && !step.ObjectPath.ends_with(UpgradeButton)) {
+            TapObject(step.ObjectPath);
+            Play(2.0);
         }
     }
 }

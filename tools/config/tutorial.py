@@ -7,11 +7,11 @@ UI object at `path`, -1 end of a sequence. Steps 35, 41, 42 and 51 of kind 2 dim
 their object.
 Steps 9 to 16 follow the first bus: the game reports the bus (9, 10), a passenger at the ticket hall
 (11), the ticket service starting and ending (12, 14) and the check service (15, 16).
-Step 47 (kind 6) shows the drag hint with a line. The timetable (41-44) and the tasks (51-53) are
-opened, shown and closed again. Steps 56 and 61 start the two hints offered later: raise the airport
-(56-60, running on into the route hint) and open route 2 (61-65).
-The shop has no steps yet: the first plane comes from its free chest, so the timetable can only show
-where a plane would go.
+The first plane comes from the shop's free chest (35-39: the shop, the chest, a line over its
+reveal, the reveal's OK, the close); the timetable (41-45) then gives it the first hour, and the
+tasks (51-53) are opened, shown and closed again. Step 47 (kind 6) shows the drag hint with a line.
+Steps 56 and 61 start the two hints offered later: raise the airport (56-60, running on into the
+route hint) and open route 2 (61-65).
 
 World points are those of the airport's plan (tools/scene/layout.py and spots.py): the bus stop on
 the curb at (-35, 0, 31), the waiting hall's front with the ticket desks below it on screen at
@@ -24,9 +24,15 @@ UPGRADE_BUTTON = "Canvas/DialogLayer/UIUpgradePanel/Parent/UIUpgradePage/Upgrade
 UPGRADE_CLOSE = "Canvas/DialogLayer/UIUpgradePanel/Parent/Header/CloseBtn"
 HUD_PANEL = "Canvas/NormalLayer/UIGamePanel"
 HUD = HUD_PANEL + "/"
+SHOP = "Canvas/DialogLayer/UIShopPanel/Parent/"
+SHOP_FREE_CHEST = SHOP + "Scroll/Viewport/Content/Chests/FreeChest/BuyBtn"
+SHOP_CLOSE = SHOP + "UpBar/UpBarRight/CloseBtn"
+REVEAL_OK = "Canvas/DialogLayer/UIShopShowPlanePanel/Parent/OkBtn"
 TIMETABLE = "Canvas/DialogLayer/UIPlaneTimeTablePanel/Parent/"
 # The timetable opens on the hour before the airport's; the tutorial's clock stands at 00:00.
 FIRST_SLOT = TIMETABLE + "TimeTableList/Viewport/Content/Hour1/Line1/Bar"
+# The first plane without a slot: the one the free chest gave.
+FIRST_UNASSIGNED = TIMETABLE + "NotPlane/NotPlaneList/Viewport/Content/UINotPlaneItem0"
 TIMETABLE_CLOSE = TIMETABLE + "Header/CloseBtn"
 TASKS_CLOSE = "Canvas/DialogLayer/UITaskPanel/Parent/Header/CloseBtn"
 ROUTES = "Canvas/DialogLayer/UIPlaneLinesPanel/Parent/"
@@ -48,12 +54,9 @@ LINES = {
     "counter": ("A better ticket counter serves travellers faster. Let's upgrade it.", "升级售票柜台，服务更快。来升级吧！", "升級售票櫃台，服務更快。來升級吧！", "Un meilleur guichet sert plus vite. Améliorons-le.", "Ein besserer Schalter arbeitet schneller. Bauen wir ihn aus.", "Uno sportello migliore serve più in fretta. Miglioriamolo.", "Um guichê melhor atende mais rápido. Vamos melhorá-lo.", "Una taquilla mejor atiende más rápido. Mejorémosla.", "カウンターを強化すると早く対応できます。強化しましょう。", "Лучшая касса работает быстрее. Улучшим её.", "Kaunter yang lebih baik melayan lebih pantas. Mari naik taraf.", "Loket yang lebih baik melayani lebih cepat. Ayo tingkatkan."),
     "power": ("Every facility draws power. Let's add a generator to the power plant.", "所有设施都要用电。给发电厂加一台发电机吧。", "所有設施都要用電。給發電廠加一台發電機吧。", "Chaque bâtiment consomme de l'électricité. Ajoutons un générateur.", "Jede Anlage braucht Strom. Bauen wir einen Generator.", "Ogni struttura usa energia. Aggiungiamo un generatore.", "Toda instalação usa energia. Vamos adicionar um gerador.", "Todo consume energía. Añadamos un generador.", "施設は電力を使います。発電機を増やしましょう。", "Всем объектам нужна энергия. Добавим генератор.", "Setiap kemudahan guna elektrik. Mari tambah penjana.", "Setiap fasilitas butuh listrik. Ayo tambah generator."),
     "hourly": ("Every game hour the airport pays you its hourly income.", "每个游戏小时，机场都会支付每小时收入。", "每個遊戲小時，機場都會支付每小時收入。", "Chaque heure de jeu, l'aéroport vous verse son revenu horaire.", "Jede Spielstunde zahlt dir der Flughafen seine Stundeneinnahmen.", "Ogni ora di gioco l'aeroporto ti paga le entrate orarie.", "A cada hora de jogo, o aeroporto paga sua renda por hora.", "Cada hora de juego el aeropuerto te paga sus ingresos.", "ゲーム内の1時間ごとに毎時収入が入ります。", "Каждый игровой час аэропорт платит вам доход.", "Setiap jam permainan, lapangan terbang membayar pendapatan sejam.", "Setiap jam permainan, bandara membayar pendapatan per jam."),
-    "planes": ("But planes bring the big money: they pay for every ticket.", "不过大钱还得靠飞机：每张机票都是收入。", "不過大錢還得靠飛機：每張機票都是收入。", "Mais ce sont les avions qui rapportent gros : chaque billet paie.", "Das große Geld bringen aber Flugzeuge: Jedes Ticket zahlt.", "Ma i soldi veri arrivano dagli aerei: ogni biglietto paga.", "Mas o dinheiro grande vem dos aviões: cada bilhete paga.", "Pero el dinero de verdad llega con los aviones.", "でも大きく稼ぐのは飛行機。航空券ごとに収入です。", "Но главные деньги приносят самолёты — за каждый билет.", "Tetapi wang besar datang daripada pesawat: setiap tiket dibayar.", "Tapi uang besar datang dari pesawat: setiap tiket dibayar."),
-    "routes": ("New routes open as your airport grade grows.", "机场等级提升后，会开放新航线。", "機場等級提升後，會開放新航線。", "De nouvelles routes s'ouvrent avec le niveau de l'aéroport.", "Mit der Flughafenstufe öffnen sich neue Routen.", "Nuove rotte si aprono col grado dell'aeroporto.", "Novas rotas abrem com o nível do aeroporto.", "Se abren rutas nuevas al subir el nivel del aeropuerto.", "空港ランクが上がると新しい路線が開きます。", "С ростом ранга открываются новые маршруты.", "Laluan baharu dibuka apabila gred lapangan terbang naik.", "Rute baru terbuka seiring naiknya tingkat bandara."),
-    "clock": ("Planes land on the hour. This clock shows the airport's time.", "飞机整点降落。这个时钟显示机场时间。", "飛機整點降落。這個時鐘顯示機場時間。", "Les avions atterrissent à l'heure pile. Cette horloge donne l'heure de l'aéroport.", "Flugzeuge landen zur vollen Stunde. Diese Uhr zeigt die Flughafenzeit.", "Gli aerei atterrano allo scoccare dell'ora. Quest'orologio segna l'ora dell'aeroporto.", "Os aviões pousam na hora cheia. Este relógio mostra a hora do aeroporto.", "Los aviones aterrizan a la hora en punto. Este reloj marca la hora del aeropuerto.", "飛行機は毎正時に着陸します。この時計が空港の時刻です。", "Самолёты садятся ровно в начале часа. Эти часы показывают время аэропорта.", "Pesawat mendarat tepat pada jam. Jam ini menunjukkan waktu lapangan terbang.", "Pesawat mendarat tepat di awal jam. Jam ini menunjukkan waktu bandara."),
-    "grade": ("Every build raises your airport grade, shown here.", "每次建设都会提升机场等级，显示在这里。", "每次建設都會提升機場等級，顯示在這裡。", "Chaque construction augmente le niveau de l'aéroport, affiché ici.", "Jeder Ausbau hebt deine Flughafenstufe, die hier steht.", "Ogni costruzione alza il grado dell'aeroporto, mostrato qui.", "Cada construção aumenta o nível do aeroporto, mostrado aqui.", "Cada obra sube el nivel del aeropuerto, que ves aquí.", "建設するたびに空港ランクが上がります。ここに表示されます。", "Каждая постройка повышает ранг аэропорта — он показан здесь.", "Setiap binaan menaikkan gred lapangan terbang, ditunjukkan di sini.", "Setiap bangunan menaikkan tingkat bandara, terlihat di sini."),
+    "planes": ("But planes bring the big money. Your first one waits in the shop!", "不过大钱还得靠飞机。你的第一架飞机就在商店里！", "不過大錢還得靠飛機。你的第一架飛機就在商店裡！", "Mais ce sont les avions qui rapportent gros. Le premier vous attend à la boutique !", "Das große Geld bringen aber Flugzeuge. Dein erstes wartet im Shop!", "Ma i soldi veri arrivano dagli aerei. Il primo ti aspetta nel negozio!", "Mas o dinheiro grande vem dos aviões. O primeiro espera por você na loja!", "Pero el dinero de verdad llega con los aviones. ¡El primero te espera en la tienda!", "でも大きく稼ぐのは飛行機。最初の1機がショップで待っています！", "Но главные деньги приносят самолёты. Первый ждёт вас в магазине!", "Tetapi wang besar datang daripada pesawat. Yang pertama menanti di kedai!", "Tapi uang besar datang dari pesawat. Yang pertama menunggumu di toko!"),
+    "first_plane": ("Your first plane! The shop's chest is free five times a day.", "你的第一架飞机！商店的宝箱每天可免费开启五次。", "你的第一架飛機！商店的寶箱每天可免費開啟五次。", "Votre premier avion ! Le coffre de la boutique est gratuit cinq fois par jour.", "Dein erstes Flugzeug! Die Truhe im Shop ist fünfmal am Tag gratis.", "Il tuo primo aereo! La cassa del negozio è gratis cinque volte al giorno.", "Seu primeiro avião! O baú da loja é grátis cinco vezes por dia.", "¡Tu primer avión! El cofre de la tienda es gratis cinco veces al día.", "初めての飛行機！ショップの宝箱は1日5回無料です。", "Ваш первый самолёт! Сундук в магазине бесплатен пять раз в день.", "Pesawat pertama anda! Peti di kedai percuma lima kali sehari.", "Pesawat pertamamu! Peti di toko gratis lima kali sehari."),
     "drag": ("Drag to look around your airport, and tap a building to improve it.", "拖动屏幕查看机场，点击建筑即可升级。", "拖動螢幕查看機場，點擊建築即可升級。", "Faites glisser pour explorer l'aéroport et touchez un bâtiment pour l'améliorer.", "Ziehe, um dich umzusehen, und tippe ein Gebäude an, um es auszubauen.", "Trascina per guardarti intorno e tocca un edificio per migliorarlo.", "Arraste para explorar o aeroporto e toque num prédio para melhorá-lo.", "Arrastra para recorrer el aeropuerto y toca un edificio para mejorarlo.", "ドラッグで空港を見渡し、建物をタップして強化しましょう。", "Проведите пальцем, чтобы осмотреться, и нажмите на здание, чтобы улучшить его.", "Seret untuk meninjau lapangan terbang, dan ketik bangunan untuk menaik tarafnya.", "Geser untuk melihat bandara, lalu ketuk bangunan untuk meningkatkannya."),
-    "apron": ("Planes park here at the gate stands.", "飞机就停在这些停机位上。", "飛機就停在這些停機位上。", "Les avions se garent ici, aux postes.", "Hier parken die Flugzeuge.", "Gli aerei sostano qui, alle piazzole.", "Os aviões param aqui.", "Los aviones aparcan aquí.", "飛行機はここの駐機スポットに停まります。", "Самолёты стоят здесь, на стоянках.", "Pesawat diletakkan di petak ini.", "Pesawat parkir di sini."),
     "mastery": ("A plane whose specialty matches its route earns double!", "飞机专长与航线匹配时，收益翻倍！", "飛機專長與航線匹配時，收益翻倍！", "Un avion dont la spécialité correspond à sa route gagne double !", "Passt die Spezialität zur Route, verdient das Flugzeug doppelt!", "Se la specialità coincide con la rotta, l'aereo guadagna il doppio!", "Se a especialidade combina com a rota, o avião ganha o dobro!", "¡Si la especialidad coincide con la ruta, gana el doble!", "特性が路線と合う飛行機は2倍稼ぎます！", "Самолёт с подходящей специализацией зарабатывает вдвое!", "Pesawat yang kepakarannya sepadan dengan laluan meraih dua kali ganda!", "Pesawat yang keahliannya cocok dengan rute meraih dua kali lipat!"),
     "timetable": ("The timetable sets which plane lands on each route every hour. Let's look.", "航班表安排每条航线每小时由哪架飞机降落。来看看吧。", "航班表安排每條航線每小時由哪架飛機降落。來看看吧。", "Les horaires fixent l'avion qui atterrit sur chaque route à chaque heure. Voyons.", "Der Flugplan legt fest, welches Flugzeug stündlich auf jeder Route landet.", "L'orario decide quale aereo atterra su ogni rotta ogni ora. Vediamo.", "O quadro de horários define que avião pousa em cada rota a cada hora. Vamos ver.", "El horario fija qué avión aterriza en cada ruta cada hora. Veamos.", "時刻表で、各路線に毎時どの飛行機が着くかを決めます。見てみましょう。", "Расписание задаёт, какой самолёт садится на каждом маршруте каждый час.", "Jadual menetapkan pesawat yang mendarat di setiap laluan setiap jam. Mari lihat.", "Jadwal menentukan pesawat yang mendarat di tiap rute setiap jam. Ayo lihat."),
     "unassigned": ("Planes without a slot wait down here. Tap one to give it this hour.", "没有航班的飞机在下面等候。点一架就能排进这个时段。", "沒有航班的飛機在下面等候。點一架就能排進這個時段。", "Les avions sans créneau attendent ici. Touchez-en un pour lui donner cette heure.", "Flugzeuge ohne Platz warten hier unten. Tippe eins an für diese Stunde.", "Gli aerei senza orario aspettano qui sotto. Toccane uno per dargli quest'ora.", "Aviões sem horário esperam aqui embaixo. Toque em um para dar esta hora a ele.", "Los aviones sin horario esperan aquí abajo. Toca uno para darle esta hora.", "枠のない飛行機はここで待っています。タップするとこの時間に入ります。", "Самолёты без рейса ждут здесь. Нажмите на самолёт, чтобы дать ему этот час.", "Pesawat tanpa slot menunggu di bawah. Ketik satu untuk memberinya jam ini.", "Pesawat tanpa slot menunggu di bawah. Ketuk satu untuk memberinya jam ini."),
@@ -109,18 +112,18 @@ STEPS = {
     32: step(2, path=HUD + "UpBar/HourlyCount"),
     33: step(0, "planes"),
     34: step(3, light=APRON),
-    35: step(2, path=HUD + "UpBar/Clock"),              # (dark with a hole)
-    36: step(0, "clock"),
-    37: step(0, "apron"),
-    38: step(0, "routes"),
-    39: step(0, "mastery"),
-    40: step(0, "timetable"),
+    35: step(2, path=HUD + "MenuRightUp/ShopBtn"),      # (dark with a hole) opens the shop
+    36: step(2, path=SHOP_FREE_CHEST, delay=1.2),       # the free chest, revealed at once
+    37: step(0, "first_plane", delay=1.5),
+    38: step(2, path=REVEAL_OK),
+    39: step(2, path=SHOP_CLOSE, delay=0.5),
+    40: step(0, "timetable", delay=1.0),
     41: step(2, path=HUD + "DownBar/Buttons/PlaneBtn"),  # (dark with a hole) opens the timetable
     42: step(2, path=FIRST_SLOT, delay=1.0),             # (dark with a hole) shows the planes without a slot
     43: step(0, "unassigned", delay=0.8),
-    44: step(2, path=TIMETABLE_CLOSE),
-    45: step(2, path=HUD + "UpBar/Grade", delay=0.6),
-    46: step(0, "grade"),
+    44: step(2, path=FIRST_UNASSIGNED),                  # the first plane takes the hour
+    45: step(2, path=TIMETABLE_CLOSE, delay=0.5),
+    46: step(0, "mastery", delay=0.6),
     47: step(6, "drag", path=HUD_PANEL),
     48: step(0, "tasks"),
     49: step(0, "keys"),
