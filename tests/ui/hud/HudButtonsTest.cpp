@@ -2,6 +2,8 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/GameScene.h"
 #include "ui/UIFlyPropList.h"
@@ -121,6 +123,40 @@ TEST_F(HudButtons, WithoutAnUpgradePanelTheMenuStaysAndTheSameModuleCanBeTriedAg
     EXPECT_EQ(HudObject("MenuRightUp")->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1.0f);
     EXPECT_EQ(screen->AirportMode(), GameDefine::AirportModule::NullModule);
     EXPECT_EQ(g_ShortTips, 1);
+}
+
+TEST_F(HudButtons, TheRequirementBannerLeavesTheSideButtonsBesideTheSheetClear) {
+    EnterGame();
+    PlayPastTheCover();
+    // The next ticket counter waits for the hall: its sheet opens with the banner.
+    EventManager::Send(GameDefine::ClickRoomPartEvent,
+                       std::any(AirportPartData{GameDefine::AirportModule::TicketModule, 1, 0}));
+    Step(120);
+    auto* sheet = Panel("DialogLayer", "UIUpgradePanel");
+    ASSERT_NE(sheet, nullptr);
+    engine::GameObject* banner = sheet->Owner()->FindChild("Parent/Demand/Back");
+    ASSERT_TRUE(banner != nullptr && banner->ActiveInHierarchy());
+    const engine::ui::Rect bannerBox = engine::ui::RectOf(*banner).ScreenRect();
+    int checked = 0;
+    for (const char* side : {"MenuLeft", "MenuRightUp"}) {
+        const auto* group = HudObject(side)->GetComponent<engine::ui::CanvasGroup>();
+        if (group != nullptr && group->Alpha() == 0.0f) {
+            continue;
+        }
+        std::vector<engine::ui::Graphic*> graphics;
+        HudObject(side)->GetComponentsInChildren(graphics);
+        for (const engine::ui::Graphic* graphic : graphics) {
+            if (!graphic->Owner()->ActiveInHierarchy()) {
+                continue;
+            }
+            ++checked;
+            const engine::ui::Rect box = graphic->Rect().ScreenRect();
+            const bool apart = box.Max().x <= bannerBox.Min.x || bannerBox.Max().x <= box.Min.x ||
+                               box.Max().y <= bannerBox.Min.y || bannerBox.Max().y <= box.Min.y;
+            EXPECT_TRUE(apart) << side << "/" << graphic->Owner()->Name() << " lies under the banner";
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 struct GiftCase {
