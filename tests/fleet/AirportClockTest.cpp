@@ -67,7 +67,10 @@ engine::ui::Color TickerStripColour() {
         if (node.value("name", "") == "TickerBack") {
             return &node;
         }
-        for (const engine::Json& child : node.value("children", engine::Json::array())) {
+        if (!node.contains("children")) {
+            return nullptr;
+        }
+        for (const engine::Json& child : node["children"]) {
             if (const engine::Json* found = find(child)) {
                 return found;
             }
@@ -312,7 +315,7 @@ TEST_F(AirportClock, TheTickerIsRebuiltAtEveryWholeHour) {
     Assign(501, 1, 10);
     StartAfter(10 * 30.0 - 1.0);
     ASSERT_EQ(TimeText->GetText(), "09:58");
-    EXPECT_EQ(Ticker->GetColor(), engine::ui::Color(1, 0, 1, 1));
+    EXPECT_EQ(Ticker->GetColor(), UIAirportPlaneTips::LaterColour);
     Minutes(2);
     EXPECT_EQ(Ticker->GetColor(), UIAirportPlaneTips::BoardingColour);
 }

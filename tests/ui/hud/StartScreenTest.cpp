@@ -58,7 +58,7 @@ std::vector<std::string> LogoLook(const engine::GameObject& logo) {
         std::string shows = graphic->Owner()->Name() + ":";
         if (const auto* image = dynamic_cast<const engine::ui::Image*>(graphic);
             image && image->GetSprite()) {
-            shows += image->GetSprite()->Name();
+            shows += image->GetSprite()->Name;
         } else if (const auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
             shows += text->GetText();
         }
@@ -105,20 +105,16 @@ TEST_F(StartScreen, OnceAcceptedTheBarShowsAtOnce) {
 }
 
 TEST_F(StartScreen, TheGamesLoadingCoverShowsTheStartScreensLogoInTheSamePlace) {
-    WriteSave("LocalData.json", R"({"PrivacyState":true})");
-    Enter();
-    const std::vector<std::string> startLogo = LogoLook(*engine::GameObject::Find("Canvas/Logo"));
-    ASSERT_FALSE(startLogo.empty());
-    for (int frame = 0; frame < 600 && !InGameScene(); ++frame) {
-        Step();
-    }
-    ASSERT_TRUE(InGameScene());
-    Step();
+    EnterGame();
     auto* cover = Panel("LoadLayer", "UILoadingPanel");
     ASSERT_NE(cover, nullptr);
     engine::GameObject* logo = cover->Owner()->FindChild("Logo");
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(LogoLook(*logo), startLogo);
+    const std::vector<std::string> coverLogo = LogoLook(*logo);
+    ASSERT_FALSE(coverLogo.empty());
+    WriteSave("LocalData.json", R"({"PrivacyState":true})");
+    Enter();
+    EXPECT_EQ(LogoLook(*engine::GameObject::Find("Canvas/Logo")), coverLogo);
 }
 
 struct LinkCase {
