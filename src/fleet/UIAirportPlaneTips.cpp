@@ -12,9 +12,6 @@
 namespace {
 
 constexpr std::string_view EntryGap = "     ";
-constexpr engine::ui::Color Boarding{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr engine::ui::Color Later{1.0f, 0.0f, 1.0f, 1.0f};
-constexpr engine::ui::Color NoFlight{1.0f, 0.0f, 0.0f, 1.0f};
 
 // "Boarding - 14:00 Sunny Isles ->Skyhopper ->NO.2" for every open line with a flight at the hour.
 std::string FlightsAt(std::int32_t hour) {
@@ -44,14 +41,14 @@ std::string FlightsAt(std::int32_t hour) {
 
 UIAirportPlaneTips::Tips UIAirportPlaneTips::BuildTips(std::int32_t hour) {
     if (std::string now = FlightsAt(hour); !now.empty()) {
-        return {std::move(now), Boarding};
+        return {std::move(now), BoardingColour};
     }
     for (std::int32_t later = hour; later < PlaneFleet::HoursPerDay; ++later) {
         if (std::string next = FlightsAt(later); !next.empty()) {
-            return {std::move(next), Later};
+            return {std::move(next), LaterColour};
         }
     }
-    return {GlobalData::GetLanguage("Not_Plane") + std::string(EntryGap), NoFlight};
+    return {GlobalData::GetLanguage("Not_Plane") + std::string(EntryGap), NoFlightColour};
 }
 
 void UIAirportPlaneTips::Start() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -32,32 +33,45 @@ void UIProfitTips::Awake() {
 }
 
 void UIProfitTips::OnDestroy() {
-    if (m_IsShowing) {
-        --m_CurShowCount;
-        m_IsShowing = false;
+    FreePlace();
+}
+
+void UIProfitTips::FreePlace() {
+    std::erase(m_Showing, this);
+}
+
+void UIProfitTips::PullBack() {
+    engine::Tween::KillAll(this);
+    glm::vec3 position = m_Body->LocalPosition();
+    position.x = 0.0f;
+    m_Body->SetLocalPosition(position);
+    FreePlace();
+}
+
+void UIProfitTips::PlaceShowing() {
+    for (std::size_t place = 0; place < m_Showing.size(); ++place) {
+        m_Showing[place]->Owner()->SetSiblingIndex(static_cast<int>(place));
     }
 }
 
 void UIProfitTips::ShowTips(float delay) {
     engine::GameObject* body = m_Body;
     engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectOf(*body));
-    // A notice still out from an earlier show starts over from its place.
+    // A notice still out from an earlier show starts over as the newest.
     engine::Tween::KillAll(this);
-    if (!m_IsShowing) {
-        Owner()->SetSiblingIndex(m_CurShowCount);
-        ++m_CurShowCount;
-        m_IsShowing = true;
+    FreePlace();
+    if (static_cast<int>(m_Showing.size()) >= MaxShown) {
+        m_Showing.front()->PullBack();
     }
+    m_Showing.push_back(this);
+    PlaceShowing();
     const float width = engine::ui::RectOf(*Owner()).Size().x;
     engine::TweenSequence::Create()
         .AppendInterval(delay)
         .Append(SlideLocalX(body, width, engine::Ease::OutQuad))
         .AppendInterval(StaySeconds)
         .Append(SlideLocalX(body, 0.0f, engine::Ease::InQuad))
-        .AppendCallback([this] {
-            --m_CurShowCount;
-            m_IsShowing = false;
-        })
+        .AppendCallback([this] { FreePlace(); })
         .SetOwner(this);
 }
 

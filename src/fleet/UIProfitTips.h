@@ -4,19 +4,22 @@
 #include "engine/Json.h"
 
 #include <string>
+#include <vector>
 
-// An income notice that slides in at the screen edge for three seconds. Notices sit side by side in
-// one layout column; each takes the next free place from the top while it is out, so notices shown
-// close together stack instead of covering one another.
+// An income notice that slides in at the screen edge for three seconds. Notices sit in one layout
+// column, a band under the top bar: those out take its top places in the order they came, so
+// notices shown close together stack instead of covering one another. At most MaxShown are out;
+// a newer one pulls the oldest back at once, so a burst never runs down the screen.
 class UIProfitTips : public engine::Component {
 public:
     static constexpr float SlideSeconds = 0.25f;
     static constexpr float StaySeconds = 3.0f;
+    static constexpr int MaxShown = 3;
 
     // Notices out right now, shared by every notice.
-    static int CurShowCount() { return m_CurShowCount; }
+    static int CurShowCount() { return static_cast<int>(m_Showing.size()); }
     // Back to none out (a new airport scene).
-    static void ResetShowCount() { m_CurShowCount = 0; }
+    static void ResetShowCount() { m_Showing.clear(); }
 
     void Awake() override;
     void OnDestroy() override;
@@ -30,9 +33,15 @@ protected:
     void ConfigureTips(const engine::Json& fields);
 
 private:
-    static inline int m_CurShowCount = 0;
+    // Slides the body out of view now and frees the place.
+    void PullBack();
+    // Gives up the place; the others keep theirs until the next notice comes.
+    void FreePlace();
+    // Puts the notices that are out first in the column, oldest on top.
+    static void PlaceShowing();
+
+    // The notices out, oldest first; a notice destroyed mid-show leaves it.
+    static inline std::vector<UIProfitTips*> m_Showing;
     std::string m_BodyPath;
     engine::GameObject* m_Body = nullptr;
-    // Whether this notice holds a place, so a notice destroyed mid-show still frees it.
-    bool m_IsShowing = false;
 };

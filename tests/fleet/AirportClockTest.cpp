@@ -1,7 +1,9 @@
 #include "FleetTest.h"
 #include "engine/Clock.h"
+#include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
@@ -13,6 +15,9 @@
 #include "fleet/UIAirportTime.h"
 #include "ui/UIComponents.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -40,6 +45,48 @@ struct Departures {
     }
     std::map<std::int32_t, int> Flown;
 };
+
+// Relative luminance and contrast ratio of two opaque colours, as the usual legibility guideline
+// measures them.
+float Luminance(const engine::ui::Color& colour) {
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+float Contrast(const engine::ui::Color& a, const engine::ui::Color& b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The colour of the HUD's ticker strip, straight from the main screen's prefab.
+engine::ui::Color TickerStripColour() {
+    const engine::Json hud = engine::LoadJsonResource("UIPrefabs/UIGamePanel/UIGamePanel", "prefab").value();
+    const std::function<const engine::Json*(const engine::Json&)> find =
+        [&](const engine::Json& node) -> const engine::Json* {
+        if (node.value("name", "") == "TickerBack") {
+            return &node;
+        }
+        if (!node.contains("children")) {
+            return nullptr;
+        }
+        for (const engine::Json& child : node["children"]) {
+            if (const engine::Json* found = find(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    const engine::Json* strip = find(hud);
+    EXPECT_NE(strip, nullptr);
+    for (const engine::Json& component : strip != nullptr ? (*strip)["components"] : engine::Json::array()) {
+        if (component["type"] == "UIImage") {
+            return engine::ui::ParseHexColor(component["color"].get<std::string>()).value();
+        }
+    }
+    ADD_FAILURE() << "the ticker strip has no image";
+    return engine::ui::Clear;
+}
 
 // The main screen's clock with its ticker and the income notices, after the tutorial.
 class AirportClock : public FleetTest {
@@ -210,7 +257,7 @@ TEST_F(AirportClock, TheTickerListsTheFlightsBoardingThisHourInGreen) {
         " - 9:00 " + GlobalData::GetLanguage("Sunny Isles") + " ->" +
         GlobalData::GetLanguage("PlaneName_103") + " ->NO.2     ";
     EXPECT_EQ(Ticker->GetText(), expected);
-    EXPECT_EQ(Ticker->GetColor(), engine::ui::Color(0, 1, 0, 1));
+    EXPECT_EQ(Ticker->GetColor(), UIAirportPlaneTips::BoardingColour);
     // The scroll starts at 300 and runs left by the text's width, one second per two characters.
     EXPECT_FLOAT_EQ(Ticker->Owner()->LocalPosition().x, UIAirportPlaneTips::StartX);
     Play(1.0);
@@ -231,12 +278,11 @@ TEST_F(AirportClock, TheTickerNamesTheNextHourWithFlightsInMagentaOrSaysTheDayIs
                              GlobalData::GetLanguage("Coastal Hop") + " ->" +
                              GlobalData::GetLanguage("PlaneName_102") + " ->NO.1     ";
     const Case cases[] = {
-        {"10:30, flights at 14:00 only", 10 * 60 + 30, at14, {1, 0, 1, 1}},
-        {"23:10, nothing at 23", 23 * 60 + 10, GlobalData::GetLanguage("Not_Plane") + "     ", {1, 0, 0, 1}},
-        {"15:00, the day's flights have gone",
-         15 * 60,
-         GlobalData::GetLanguage("Not_Plane") + "     ",
-         {1, 0, 0, 1}},
+        {"10:30, flights at 14:00 only", 10 * 60 + 30, at14, UIAirportPlaneTips::LaterColour},
+        {"23:10, nothing at 23", 23 * 60 + 10, GlobalData::GetLanguage("Not_Plane") + "     ",
+         UIAirportPlaneTips::NoFlightColour},
+        {"15:00, the day's flights have gone", 15 * 60, GlobalData::GetLanguage("Not_Plane") + "     ",
+         UIAirportPlaneTips::NoFlightColour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -247,13 +293,31 @@ TEST_F(AirportClock, TheTickerNamesTheNextHourWithFlightsInMagentaOrSaysTheDayIs
     }
 }
 
+TEST_F(AirportClock, EveryTickerColourIsReadableOnItsStripWhateverTheSceneBehind) {
+    const engine::ui::Color strip = TickerStripColour();
+    const struct {
+        const char* Name;
+        engine::ui::Color Text;
+    } states[] = {{"boarding", UIAirportPlaneTips::BoardingColour},
+                  {"later", UIAirportPlaneTips::LaterColour},
+                  {"no flight", UIAirportPlaneTips::NoFlightColour}};
+    // The strip is slightly see-through: judge it over the brightest and the darkest scene.
+    for (const engine::ui::Color scene : {engine::ui::Color(1, 1, 1, 1), engine::ui::Color(0, 0, 0, 1)}) {
+        const engine::ui::Color behind = strip * strip.a + scene * (1.0f - strip.a);
+        for (const auto& state : states) {
+            SCOPED_TRACE(state.Name);
+            EXPECT_GE(Contrast(state.Text, behind), 4.5f);
+        }
+    }
+}
+
 TEST_F(AirportClock, TheTickerIsRebuiltAtEveryWholeHour) {
     Assign(501, 1, 10);
     StartAfter(10 * 30.0 - 1.0);
     ASSERT_EQ(TimeText->GetText(), "09:58");
-    EXPECT_EQ(Ticker->GetColor(), engine::ui::Color(1, 0, 1, 1));
+    EXPECT_EQ(Ticker->GetColor(), UIAirportPlaneTips::LaterColour);
     Minutes(2);
-    EXPECT_EQ(Ticker->GetColor(), engine::ui::Color(0, 1, 0, 1));
+    EXPECT_EQ(Ticker->GetColor(), UIAirportPlaneTips::BoardingColour);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 #include "fleet/FleetComponents.h"
@@ -15,6 +16,7 @@
 #include "fleet/UIRewardTips.h"
 #include "ui/UIComponents.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -178,6 +180,51 @@ TEST_F(IncomeNotices, ANoticeShownAgainWhileOutKeepsOnePlace) {
     Play(1.0);
     TakeOff(501, 1, 5);
     EXPECT_EQ(UIProfitTips::CurShowCount(), 1);
+    Play(5.0);
+    EXPECT_EQ(UIProfitTips::CurShowCount(), 0);
+}
+
+TEST_F(IncomeNotices, ABurstOfNoticesNeverRunsPastTheBandUnderTheTopBar) {
+    const auto planeOf = [](std::int32_t line) { return 501 + (line - 1) % 3; };
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        Save().SetLineLock(line, true);
+        Assign(planeOf(line), line, 5);
+    }
+    m_Engine.Step(0.0);
+    const engine::ui::Rect band = engine::ui::RectOf(*Column).ScreenRect();
+    EXPECT_GT(band.Min.y, engine::ui::Screen::Size().y * 0.5f) << "the band lies in the upper half";
+    std::vector<engine::GameObject*> bodies;
+    for (engine::GameObject* notice : Column->Children()) {
+        bodies.push_back(notice->FindChild("Body"));
+    }
+
+    // Three hours' worth of notices close together: the hourly one and every line, again and again.
+    int mostOut = 0;
+    for (int burst = 0; burst < 3; ++burst) {
+        EventManager::Send(GameDefine::RewardGoldPropEvent);
+        for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+            TakeOff(planeOf(line), line, 5);
+        }
+        for (int frame = 0; frame < 90; ++frame) {
+            Play(1.0 / 60.0);
+            int out = 0;
+            for (engine::GameObject* body : bodies) {
+                const engine::ui::Rect shown = engine::ui::RectOf(*body).ScreenRect();
+                if (shown.Max().x <= band.Min.x + 1.0f) {
+                    continue;
+                }
+                ++out;
+                EXPECT_GE(shown.Min.y, band.Min.y - 1.0f) << body->Parent()->Name() << " below the band";
+                EXPECT_LE(shown.Max().y, band.Max().y + 1.0f) << body->Parent()->Name() << " above the band";
+            }
+            EXPECT_LE(out, UIProfitTips::MaxShown);
+            mostOut = std::max(mostOut, out);
+        }
+    }
+    EXPECT_EQ(mostOut, UIProfitTips::MaxShown);
+    // The newest flight is among those out.
+    EXPECT_GT(engine::ui::RectOf(*Notice("UIPlaneFlyGoldTips4")->FindChild("Body")).ScreenRect().Max().x,
+              band.Min.x + 1.0f);
     Play(5.0);
     EXPECT_EQ(UIProfitTips::CurShowCount(), 0);
 }

@@ -2,10 +2,14 @@
 #include "core/EventManager.h"
 #include "core/GlobalData.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/GameScene.h"
 #include "ui/UIFlyPropList.h"
+#include "ui/UIManager.h"
 #include "ui/UIPanelAttrs.h"
+#include "upgrade/UIUpgradePanel.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -121,6 +125,45 @@ TEST_F(HudButtons, WithoutAnUpgradePanelTheMenuStaysAndTheSameModuleCanBeTriedAg
     EXPECT_EQ(HudObject("MenuRightUp")->GetComponent<engine::ui::CanvasGroup>()->Alpha(), 1.0f);
     EXPECT_EQ(screen->AirportMode(), GameDefine::AirportModule::NullModule);
     EXPECT_EQ(g_ShortTips, 1);
+}
+
+TEST_F(HudButtons, TheRequirementBannerLeavesTheSideButtonsBesideTheSheetClear) {
+    EnterGame();
+    PlayPastTheCover();
+    // Only the banner's place is in question here (which parts wait for what is the upgrade tests'
+    // matter): the sheet is opened and its banner shown as it is for an unmet requirement.
+    const AirportPartData counter{GameDefine::AirportModule::TicketModule, 1, 0};
+    ASSERT_NE(corvel::ui::manager::UIManager::Instance()->ShowPanel(std::make_shared<UIUpgradeAttr>(counter)),
+              nullptr);
+    Step(60);
+    auto* sheet = dynamic_cast<UIUpgradePanel*>(Panel("DialogLayer", "UIUpgradePanel"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->Demand()->SetActive(true);
+    sheet->Demand()->SetLocalScale(glm::vec3(1.0f));
+    Step();
+    engine::GameObject* banner = sheet->Demand()->FindChild("Back");
+    ASSERT_NE(banner, nullptr);
+    const engine::ui::Rect bannerBox = engine::ui::RectOf(*banner).ScreenRect();
+    int checked = 0;
+    for (const char* side : {"MenuLeft", "MenuRightUp"}) {
+        const auto* group = HudObject(side)->GetComponent<engine::ui::CanvasGroup>();
+        if (group != nullptr && group->Alpha() == 0.0f) {
+            continue;
+        }
+        std::vector<engine::ui::Graphic*> graphics;
+        HudObject(side)->GetComponentsInChildren(graphics);
+        for (const engine::ui::Graphic* graphic : graphics) {
+            if (!graphic->Owner()->ActiveInHierarchy()) {
+                continue;
+            }
+            ++checked;
+            const engine::ui::Rect box = graphic->Rect().ScreenRect();
+            const bool apart = box.Max().x <= bannerBox.Min.x || bannerBox.Max().x <= box.Min.x ||
+                               box.Max().y <= bannerBox.Min.y || bannerBox.Max().y <= box.Min.y;
+            EXPECT_TRUE(apart) << side << "/" << graphic->Owner()->Name() << " lies under the banner";
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 struct GiftCase {

@@ -2,11 +2,14 @@
 #include "core/GlobalData.h"
 #include "data/Settings.h"
 #include "engine/Resources.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "platform/WebPage.h"
 #include "screens/StartScene.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -46,6 +49,28 @@ protected:
     std::vector<std::string> Opened;
 };
 
+// What a logo shows: each picture and text, with where it sits on screen.
+std::vector<std::string> LogoLook(const engine::GameObject& logo) {
+    std::vector<engine::ui::Graphic*> graphics;
+    logo.GetComponentsInChildren(graphics);
+    std::vector<std::string> look;
+    for (const engine::ui::Graphic* graphic : graphics) {
+        std::string shows = graphic->Owner()->Name() + ":";
+        if (const auto* image = dynamic_cast<const engine::ui::Image*>(graphic);
+            image && image->GetSprite()) {
+            shows += image->GetSprite()->Name;
+        } else if (const auto* text = dynamic_cast<const engine::ui::Text*>(graphic)) {
+            shows += text->GetText();
+        }
+        const engine::ui::Rect box = graphic->Rect().ScreenRect();
+        for (const float edge : {box.Min.x, box.Min.y, box.Size.x, box.Size.y}) {
+            shows += " " + std::to_string(std::lround(edge));
+        }
+        look.push_back(shows);
+    }
+    return look;
+}
+
 TEST_F(StartScreen, TheFirstRunAsksForThePrivacyPolicyAndTheAcceptButtonLoadsTheGame) {
     Enter();
     EXPECT_TRUE(Active("Canvas/PrivacyDialog"));
@@ -77,6 +102,19 @@ TEST_F(StartScreen, OnceAcceptedTheBarShowsAtOnce) {
     Enter();
     EXPECT_FALSE(Active("Canvas/PrivacyDialog"));
     EXPECT_TRUE(Active("Canvas/LoadingBar"));
+}
+
+TEST_F(StartScreen, TheGamesLoadingCoverShowsTheStartScreensLogoInTheSamePlace) {
+    EnterGame();
+    auto* cover = Panel("LoadLayer", "UILoadingPanel");
+    ASSERT_NE(cover, nullptr);
+    engine::GameObject* logo = cover->Owner()->FindChild("Logo");
+    ASSERT_NE(logo, nullptr);
+    const std::vector<std::string> coverLogo = LogoLook(*logo);
+    ASSERT_FALSE(coverLogo.empty());
+    WriteSave("LocalData.json", R"({"PrivacyState":true})");
+    Enter();
+    EXPECT_EQ(LogoLook(*engine::GameObject::Find("Canvas/Logo")), coverLogo);
 }
 
 struct LinkCase {
