@@ -1,6 +1,7 @@
 #include "boosts/PanelScreenshot.h"
 #include "core/EventManager.h"
 #include "data/ToolHelper.h"
+#include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Prefab.h"
 #include "engine/render/Renderer.h"
@@ -89,9 +90,15 @@ TEST_F(ShopScreenshot, ThePlaneRevealFitsInEnglishAndJapanese) {
         Shoot(
             [&] {
                 Manager().ShowPanel(std::make_shared<UIShopShowPlaneAttr>(301));
-                Step(3.0);
+                // The burst of stars is out as the plane appears and gone a moment later.
+                Step(0.7);
+                EXPECT_NE(engine::GameObject::Find("GameScene/UI3DModule/GetPlane"), nullptr);
+                Step(2.3);
+                EXPECT_EQ(engine::GameObject::Find("GameScene/UI3DModule/GetPlane"), nullptr);
             },
             std::string("plane_reveal_") + suffix);
+        // The halo stays under the plane while it is shown.
+        EXPECT_NE(engine::GameObject::Find("GameScene/UI3DModule/PlaneHalo"), nullptr);
     }
 }
 

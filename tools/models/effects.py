@@ -1,5 +1,6 @@
 """The small effects: the sparkle of an extra passenger, the smoke of a smoker, the coin burst of a
-sale, and the rising gold number.
+sale, the rising gold number, and the two effects of a plane coming out of a chest (the halo that
+turns under it and the one-shot burst of stars).
 
 An effect is a prefab whose children are its pieces; EffectBurst moves them (outward along their
 own direction, up, growing or shrinking) and removes a burst with a lifetime when it is over. The
@@ -9,7 +10,7 @@ smoke has no lifetime: it puffs for as long as the smoker keeps it.
 import math
 
 import style as S
-from style import ball, box, part
+from style import ball, box, cyl, part
 
 SPARK_COLOURS = (S.GOLD, S.WHITE, S.SKY, S.PINK)
 
@@ -54,3 +55,32 @@ def write(writer):
         "name": "GoldNumber", "active": False,
         "components": [{"type": "TextMesh3D", "text": "+0", "color": S.GOLD, "characterSize": 2.2, "fontSize": 72},
                        {"type": "AddGoldNumber"}]})
+
+    write_plane_reveal(writer)
+
+
+def write_plane_reveal(writer):
+    """Sized for the plane turntable: planes are about 20 units long, seen from 40 units away."""
+    # The halo: gold rays on the floor around the plane, turned by the reveal itself, with sparkles
+    # rising from its rim for as long as the plane is shown.
+    ray = writer.model("Effect/Models/HaloRay", [box(0, 0, 0, 0.7, 0.06, 5.0, S.GOLD, glow=S.GLOW_LAMP)])
+    disc = writer.model("Effect/Models/HaloDisc", [cyl(0, -0.05, 0, 26.0, 0.05, S.CREAM, glow=S.GLOW_LAMP)])
+    rays = []
+    for i in range(16):
+        angle = 360.0 * i / 16
+        radius = 11.0 if i % 2 == 0 else 12.0
+        x = round(radius * math.sin(math.radians(angle)), 3)
+        z = round(radius * math.cos(math.radians(angle)), 3)
+        rays.append(piece(f"Ray{i}", x, 0.0, z, ray, (0, angle, 0)))
+    glitter = writer.model("Effect/Models/Glitter", [box(0, 0, 0, 0.6, 0.6, 0.6, S.GOLD, (45, 0, 45), S.GOLD)])
+    rising = burst("Sparkles", {"m_Lifetime": 0, "m_Period": 2.4, "m_Spread": 1.5, "m_Rise": 7.0, "m_EndScale": 0.2},
+                   ring(10, 10.0, 0.2, lambda i, x, y, z: piece(f"Sparkle{i}", x, y, z, glitter)))
+    writer.prefab("Effect/1", {"name": "PlaneHalo",
+                               "children": [piece("Disc", 0, 0, 0, disc), {"name": "Rays", "children": rays}, rising]})
+
+    # The burst: the house sparks thrown wide and high as the plane appears, gone in a second and a half.
+    big_sparks = [writer.model(f"Effect/Models/BigSpark{i}", [box(0, 0, 0, 1.6, 1.6, 1.6, colour, (45, 0, 45), colour)])
+                  for i, colour in enumerate(SPARK_COLOURS)]
+    writer.prefab("Effect/GetPlane", burst(
+        "GetPlane", {"m_Lifetime": 1.5, "m_Spread": 14.0, "m_Rise": 6.0, "m_EndScale": 0.3, "m_Spin": 90},
+        ring(24, 3.0, 2.0, lambda i, x, y, z: piece(f"Star{i}", x, y, z, big_sparks[i % len(big_sparks)]))))
