@@ -3,6 +3,7 @@
 #include "construction/CameraController.h"
 #include "construction/PhysicsClickRaycaster.h"
 #include "engine/FollowCamera.h"
+#include "engine/Input.h"
 #include "engine/Prefab.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "fleet/UIProfitTips.h"
+#include "support/EventLog.h"
 #include "support/ScreenCheck.h"
 
 #include <algorithm>
@@ -64,6 +66,14 @@ struct Pose {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max().x && b.Min.x < a.Max().x && a.Min.y < b.Max().y && b.Min.y < a.Max().y;
+}
+
+// Whole on the screen and under no part of the HUD.
+bool ShowsClear(const Rect& footprint, const std::vector<Rect>& cover) {
+    const glm::vec2 screen(engine::ui::Screen::Size());
+    return footprint.Min.x >= 0.0f && footprint.Min.y >= 0.0f && footprint.Max().x <= screen.x &&
+           footprint.Max().y <= screen.y &&
+           std::none_of(cover.begin(), cover.end(), [&](const Rect& hud) { return Overlap(hud, footprint); });
 }
 
 // A game on a window of some shape, and what the player can reach of it.
@@ -232,7 +242,6 @@ protected:
                                       const std::vector<Rect>& cover) const {
         const CameraController& c = *m_Controller;
         const glm::vec2 screenSize(engine::ui::Screen::Size());
-        const Rect screen{{0.0f, 0.0f}, screenSize};
         const glm::quat rotation = m_Camera->Owner()->Rotation();
         const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
         const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
@@ -259,9 +268,7 @@ protected:
                 const glm::vec3 moved = focus - focuses.front();
                 Rect footprint = seen;
                 footprint.Min -= glm::vec2(glm::dot(moved, right), glm::dot(moved, up)) * pixelsPerUnit;
-                if (footprint.Intersect(screen).Size == footprint.Size &&
-                    std::none_of(cover.begin(), cover.end(),
-                                 [&](const Rect& hud) { return Overlap(hud, footprint); })) {
+                if (ShowsClear(footprint, cover)) {
                     return Pose{focus, size};
                 }
             }
@@ -269,10 +276,18 @@ protected:
         return std::nullopt;
     }
 
-    // What of the part cannot be brought clear of the HUD: every piece of its ground (a part wider
-    // than the free screen is looked at piece by piece) must show clear at some camera place the
-    // player can reach, and at one of them a tap must reach the part.
-    std::vector<std::string> Hidden(const TapTarget& target, const std::vector<Rect>& cover) const {
+    struct Reach {
+        // The pieces of the part no camera place shows clear of the HUD.
+        std::vector<std::string> Hidden;
+        // A camera place where a piece (from Low to High) shows clear and a tap there selects the part.
+        std::optional<Pose> TapView;
+        glm::vec3 Low{0.0f}, High{0.0f};
+    };
+
+    // What of the part can be brought clear of the HUD: every piece of its ground (a part wider than
+    // the free screen is looked at piece by piece) must show clear at some camera place the player
+    // can reach, and at one of them a tap must reach the part.
+    Reach Reachable(const TapTarget& target, const std::vector<Rect>& cover) const {
         glm::vec3 low(std::numeric_limits<float>::max());
         glm::vec3 high(std::numeric_limits<float>::lowest());
         for (const engine::BoxCollider* collider : target.Colliders) {
@@ -289,8 +304,7 @@ protected:
         const int across = std::max(1, int(std::ceil((high.x - low.x) / Piece)));
         const int deep = std::max(1, int(std::ceil((high.z - low.z) / Piece)));
         const glm::vec3 step((high.x - low.x) / float(across), 0.0f, (high.z - low.z) / float(deep));
-        std::vector<std::string> hidden;
-        bool tapped = false;
+        Reach reach;
         for (int i = 0; i < across; ++i) {
             for (int k = 0; k < deep; ++k) {
                 const glm::vec3 from(low.x + step.x * float(i), low.y, low.z + step.z * float(k));
@@ -300,17 +314,21 @@ protected:
                     std::ostringstream piece;
                     piece << NameOf(target.Part) << " at x " << from.x << ".." << to.x << ", z " << from.z
                           << ".." << to.z;
-                    hidden.push_back(piece.str());
-                } else if (!tapped) {
+                    reach.Hidden.push_back(piece.str());
+                } else if (!reach.TapView) {
                     Place(*view);
-                    tapped = TapPoint(target, Footprint(from, to)).has_value();
+                    if (TapPoint(target, Footprint(from, to))) {
+                        reach.TapView = view;
+                        reach.Low = from;
+                        reach.High = to;
+                    }
                 }
             }
         }
-        if (!tapped) {
-            hidden.push_back(NameOf(target.Part) + " takes no tap where it shows clear");
+        if (!reach.TapView) {
+            reach.Hidden.push_back(NameOf(target.Part) + " takes no tap where it shows clear");
         }
-        return hidden;
+        return reach;
     }
 
     // Every piece of a part out of the player's reach.
@@ -318,11 +336,37 @@ protected:
         const std::vector<Rect> cover = HudCover();
         std::vector<std::string> out;
         for (const TapTarget& target : TapTargets()) {
-            const std::vector<std::string> hidden = Hidden(target, cover);
-            out.insert(out.end(), hidden.begin(), hidden.end());
+            const Reach reach = Reachable(target, cover);
+            out.insert(out.end(), reach.Hidden.begin(), reach.Hidden.end());
         }
         return out;
     }
+
+    // Moves the camera there as the game does, lets it settle and taps the piece through the input
+    // queue; true when that selected the part. Whatever the tap opened is closed again.
+    bool TapsThere(const TapTarget& target, const Reach& reach, const std::vector<Rect>& cover) {
+        engine::FollowCamera& follow = *m_Controller->VirtualCamera();
+        // Where a drag's drift comes to rest, at once.
+        follow.SetSoftZone(glm::vec2(0.0f));
+        follow.SetFocus(reach.TapView->Focus);
+        follow.SetOrthographicSize(reach.TapView->Size);
+        Play(SettleSeconds);
+        const Rect footprint = Footprint(reach.Low, reach.High);
+        const std::optional<glm::vec2> point = TapPoint(target, footprint);
+        if (!ShowsClear(footprint, cover) || !point) {
+            return false;
+        }
+        testsupport::EventLog clicks({std::string(GameDefine::ClickRoomPartEvent)});
+        Tap(*point);
+        engine::Input::InjectKey(SDLK_ESCAPE, true);
+        Step();
+        engine::Input::InjectKey(SDLK_ESCAPE, false);
+        Play(SettleSeconds);
+        return clicks.Count(std::string(GameDefine::ClickRoomPartEvent) + ":" + NameOf(target.Part)) == 1;
+    }
+
+    // The camera's drift after its focus and the panels' motions.
+    static constexpr double SettleSeconds = 1.0;
 
     engine::Camera* m_Camera = nullptr;
     CameraController* m_Controller = nullptr;
@@ -335,8 +379,16 @@ TEST_P(ClearOfTheHud, EveryFacilityCanBePannedClearAndTapped) {
     ASSERT_NO_FATAL_FAILURE(Enter(GetParam().Window, GetParam().Grown));
     // A new game has the module floors to tap; the grown airport every part's model too.
     ASSERT_GE(TapTargets().size(), GetParam().Grown ? 60u : 11u);
-    for (const std::string& hidden : OutOfReach()) {
-        ADD_FAILURE() << hidden << " cannot be brought clear of the HUD";
+    const std::vector<Rect> cover = HudCover();
+    for (const TapTarget& target : TapTargets()) {
+        SCOPED_TRACE(NameOf(target.Part));
+        const Reach reach = Reachable(target, cover);
+        for (const std::string& hidden : reach.Hidden) {
+            ADD_FAILURE() << hidden << " cannot be brought clear of the HUD";
+        }
+        if (reach.TapView) {
+            EXPECT_TRUE(TapsThere(target, reach, cover)) << "a tap where it shows clear does not select it";
+        }
     }
 }
 
@@ -378,8 +430,8 @@ TEST_P(HeldInCamera, LeavesTheApronOutOfReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, HeldInCamera,
-                         ::testing::Values(TightCase{"WidePanShortOfTheApron", {990, 560}, 100.0f, 0.0f},
-                                           TightCase{"FullHdPanShortOfTheApron", {1920, 1080}, 100.0f, 0.0f},
+                         ::testing::Values(TightCase{"WidePanShortOfTheApron", {990, 560}, 80.0f, 0.0f},
+                                           TightCase{"FullHdPanShortOfTheApron", {1920, 1080}, 80.0f, 0.0f},
                                            TightCase{"PortraitPanAndZoomHeldIn", {540, 960}, 150.0f, 80.0f}),
                          [](const auto& shape) { return std::string(shape.param.Name); });
 
