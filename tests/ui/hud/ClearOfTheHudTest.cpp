@@ -350,7 +350,7 @@ protected:
         follow.SetSoftZone(glm::vec2(0.0f));
         follow.SetFocus(reach.TapView->Focus);
         follow.SetOrthographicSize(reach.TapView->Size);
-        Play(SettleSeconds);
+        Step(2);
         const Rect footprint = Footprint(reach.Low, reach.High);
         const std::optional<glm::vec2> point = TapPoint(target, footprint);
         if (!ShowsClear(footprint, cover) || !point) {
@@ -365,8 +365,8 @@ protected:
         return clicks.Count(std::string(GameDefine::ClickRoomPartEvent) + ":" + NameOf(target.Part)) == 1;
     }
 
-    // The camera's drift after its focus and the panels' motions.
-    static constexpr double SettleSeconds = 1.0;
+    // The panel's closing motion and the camera's glide back.
+    static constexpr double SettleSeconds = 0.6;
 
     engine::Camera* m_Camera = nullptr;
     CameraController* m_Controller = nullptr;
