@@ -15,6 +15,7 @@
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -38,8 +39,8 @@ float ScreenHeightOf(const engine::GameObject& marker) {
 }
 
 // Keyboard on the desktop: a plus or minus press zooms as a wheel notch does; the arrows pan as a
-// finger dragging the other way would, this many pixels a second.
-constexpr float KeyPanPixelsPerSecond = 900.0f;
+// finger dragging the other way would, this share of the screen's height a second.
+constexpr float KeyPanScreensPerSecond = 0.5f;
 
 float KeyboardZoomPixels() {
     using engine::Input;
@@ -59,7 +60,8 @@ glm::vec2 KeyboardDrag() {
     const glm::vec2 direction{
         (Input::GetKey(SDLK_LEFT) ? 1.0f : 0.0f) - (Input::GetKey(SDLK_RIGHT) ? 1.0f : 0.0f),
         (Input::GetKey(SDLK_DOWN) ? 1.0f : 0.0f) - (Input::GetKey(SDLK_UP) ? 1.0f : 0.0f)};
-    return direction * KeyPanPixelsPerSecond * engine::Time::UnscaledDeltaTime();
+    return direction * KeyPanScreensPerSecond * static_cast<float>(engine::ui::Screen::Size().y) *
+           engine::Time::UnscaledDeltaTime();
 }
 
 } // namespace
@@ -256,11 +258,21 @@ void CameraController::HandleTouches() {
 }
 
 void CameraController::Pan(glm::vec2 delta) {
-    const float k = SpeedRatio * moveSpeed * 0.005f;
+    // A pixel of drag spans what a pixel of the screen shows at this zoom, so the ground stays
+    // under the finger however far out the camera is.
+    const float height = static_cast<float>(engine::ui::Screen::Size().y);
+    const float unitsPerPixel = height > 0.0f ? 2.0f * OrthographicSize() / height : 0.0f;
+    const float k = unitsPerPixel * moveSpeed / 100.0f;
     const glm::quat rotation = m_Rig ? m_Rig->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const glm::vec3 up = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     const glm::vec3 right = rotation * glm::vec3(1.0f, 0.0f, 0.0f);
-    glm::vec3 focus = Focus() - (k * delta.y * up + k * delta.x * right);
+    const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    glm::vec3 moved = -(k * delta.y * up + k * delta.x * right);
+    // Slid along the view back onto the ground: the same point of the screen.
+    if (std::abs(forward.y) > 1e-4f) {
+        moved -= forward * (moved.y / forward.y);
+    }
+    glm::vec3 focus = Focus() + moved;
     focus.y = 0.0f;
     focus.x = std::clamp(focus.x, moveRangeX.min, moveRangeX.max);
     focus.z = std::clamp(focus.z, moveRangeZ.min, moveRangeZ.max);

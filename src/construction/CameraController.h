@@ -26,7 +26,8 @@ class FollowCamera;
 // the upgrade panel glides back. Put it on the render camera; it drives the camera through a
 // FollowCamera on the same object.
 //
-// Prefab fields: "moveSpeed", "moveRangeX" / "moveRangeZ" ({"max", "min"}: where the focus may go),
+// Prefab fields: "moveSpeed" (how far the ground moves for the finger, in percent: 100 keeps it
+// under the finger), "moveRangeX" / "moveRangeZ" ({"max", "min"}: where the focus may go),
 // "zoomSpeed", "zoomSmoothing", "zoomRange" ({"max", "min"}: the pinch's orthographic sizes),
 // "m_ScreenTarget" (object path of a screen marker; its height is where a selection is framed) and
 // "m_WorldTarget" (object path; where the focus starts) and "m_FrameRoot" (scene path of the built
@@ -41,8 +42,6 @@ public:
     using MoveCall = std::function<void()>;
 
     static constexpr float StartSize = 40.0f;
-    // The pan speed factor during play.
-    static constexpr float SpeedRatio = 0.02f;
     // Zoom per pixel of pinch.
     static constexpr float PinchRatio = 0.005f;
     // Finger movement below this (in pixels, from the movement at the press) does not pan.

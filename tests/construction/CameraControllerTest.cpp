@@ -12,9 +12,10 @@ namespace {
 
 using GameDefine::AirportModule;
 
-// The camera looking straight down, so one pixel of finger movement is 0.01 units of ground, and a
-// screen with a control in its lower-left corner, a counter along the top that is only drawn (it
-// takes no taps) and a marker at 60% of its height.
+// The camera looking straight down at its start zoom (40 units above and below the middle of the
+// 1920-pixel screen), so one pixel of finger movement is 1/24 of a unit of ground, and a screen with a
+// control in its lower-left corner, a counter along the top that is only drawn (it takes no taps) and a
+// marker at 60% of its height.
 std::string CameraScene(const std::string& settings, const char* rotation = "[90, 0, 0]") {
     return R"({"name": "Scene", "children": [
         {"name": "MainCamera", "tag": "MainCamera", "rotation": )" +
@@ -33,6 +34,7 @@ std::string CameraScene(const std::string& settings, const char* rotation = "[90
 }
 
 constexpr glm::vec2 OnMap{540.0f, 960.0f};
+constexpr float UnitsPerPixel = 2.0f * CameraController::StartSize / 1920.0f;
 constexpr glm::vec2 OnControl{150.0f, 150.0f};
 constexpr glm::vec2 OnCounter{540.0f, 1820.0f};
 
@@ -75,13 +77,14 @@ TEST_F(CameraTest, OneFingerPansUnlessThePressBeganOnAControl) {
         glm::vec2 By;
         glm::vec3 Moved;
     };
+    // How far the focus moves, in pixels of the screen.
     const Case cases[] = {
-        {"a drag across the map", OnMap, {100.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
-        {"a drag up the map", OnMap, {0.0f, 50.0f}, {0.0f, 0.0f, -0.5f}},
+        {"a drag across the map", OnMap, {100.0f, 0.0f}, {-100.0f, 0.0f, 0.0f}},
+        {"a drag up the map", OnMap, {0.0f, 50.0f}, {0.0f, 0.0f, -50.0f}},
         {"a drag on a control", OnControl, {100.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
         {"a drag from a control onto the map", OnControl, {400.0f, 600.0f}, {0.0f, 0.0f, 0.0f}},
         {"a drag from a counter onto the map", OnCounter, {0.0f, -600.0f}, {0.0f, 0.0f, 0.0f}},
-        {"a drag from the map onto a control", {400.0f, 250.0f}, {-300.0f, -150.0f}, {3.0f, 0.0f, 1.5f}},
+        {"a drag from the map onto a control", {400.0f, 250.0f}, {-300.0f, -150.0f}, {300.0f, 0.0f, 150.0f}},
         {"a drag too small to count", OnMap, {0.05f, 0.0f}, {0.0f, 0.0f, 0.0f}},
     };
     Make();
@@ -90,9 +93,32 @@ TEST_F(CameraTest, OneFingerPansUnlessThePressBeganOnAControl) {
         const glm::vec3 before = m_Controller->Focus();
         Drag(c.From, c.By, 10);
         const glm::vec3 moved = m_Controller->Focus() - before;
-        EXPECT_NEAR(moved.x, c.Moved.x, 1e-4f);
+        EXPECT_NEAR(moved.x, c.Moved.x * UnitsPerPixel, 1e-3f);
         EXPECT_NEAR(moved.y, 0.0f, 1e-6f);
-        EXPECT_NEAR(moved.z, c.Moved.z, 1e-4f);
+        EXPECT_NEAR(moved.z, c.Moved.z * UnitsPerPixel, 1e-3f);
+    }
+}
+
+TEST_F(CameraTest, TheGroundStaysUnderTheFingerAtAnyZoom) {
+    // The game's tilted view, zoomed out and in: the spot of ground where the drag began ends under
+    // the finger.
+    for (float size : {CameraController::StartSize, 120.0f}) {
+        SCOPED_TRACE(size);
+        Make(R"(, "zoomRange": {"max": 200, "min": 1})", "[50, 0, 0]");
+        m_Controller->VirtualCamera()->SetOrthographicSize(size);
+        Step();
+        const glm::vec2 from{500.0f, 800.0f};
+        const glm::vec2 by{-220.0f, 340.0f};
+        const engine::Ray ray = m_Camera->ScreenPointToRay(from);
+        const glm::vec3 ground = ray.Origin - ray.Direction * (ray.Origin.y / ray.Direction.y);
+        Drag(from, by, 10);
+        // The camera drifts after its focus within the soft zone.
+        Step(120);
+        const glm::vec3 now = m_Camera->WorldToScreenPoint(ground);
+        EXPECT_NEAR(now.x, from.x + by.x, 1.0f);
+        EXPECT_NEAR(now.y, from.y + by.y, 1.0f);
+        engine::GameObject::Destroy(m_Controller->Owner()->Parent());
+        Step();
     }
 }
 
@@ -155,8 +181,8 @@ TEST_F(CameraTest, ArrowKeysPanAndPlusAndMinusZoomAsAWheelNotch) {
     engine::Input::InjectKey(SDLK_RIGHT, false);
     engine::Input::InjectKey(SDLK_UP, false);
     Step(5);
-    // 900 pixels a second of a drag the other way, 0.01 units of ground a pixel.
-    const float moved = 30.0f * float(Frame) * 900.0f * 0.01f;
+    // Half the screen's height a second of a drag the other way.
+    const float moved = 30.0f * float(Frame) * 0.5f * 1920.0f * UnitsPerPixel;
     EXPECT_NEAR(m_Controller->Focus().x - before.x, moved, 1e-3f);
     // Straight down, the top of the screen is towards +z.
     EXPECT_NEAR(m_Controller->Focus().z - before.z, moved, 1e-3f);
