@@ -237,7 +237,17 @@ def part_exp(level):
 
 
 def main_exp(level):
-    """Grade points for leaving `level` of a main part: a new tier is worth several upgrades."""
+    """Grade points for leaving `level` of a main part: a new tier is worth several upgrades.
+
+    Only instant main levels pay them (the power plant, waiting hall, restrooms, smoking room and
+    airport, and the starter modules' first level, raised by the new game). A level finished by a
+    countdown adds its attributes (a paid level that added nothing would be lost gold) but no grade
+    points of its own; the parts the first construction brings along add theirs. That is how the
+    game is described, and the grade curve here is built on it: counting the timed levels too
+    gave about 27% more grade than these tables, which opened the routes and raised the grocery
+    stall's takings well ahead of the income they were priced against. The table still lists the
+    points of the timed levels (every level lists some); the game does not pay them.
+    """
     return 2 + level
 
 
