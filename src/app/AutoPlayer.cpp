@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -234,19 +237,31 @@ std::optional<PartStep> FirstStep(const PartStep& step, const Economy& economy, 
     return std::nullopt;
 }
 
-// Income per gold of a step, counting a build as every part the module opens.
-double Score(const PartStep& step, const Economy& economy) {
-    double gain = 0.0;
-    if (step.Build) {
-        for (const auto& row : Hub().UpgradeConfig.GetData()) {
-            if (row.Module == ToInt(step.Part.Module)) {
-                gain += economy.Gain({step.Part.Module, row.Id, row.Index}, 0);
-            }
-        }
-    } else {
-        gain = economy.Gain(step.Part, Hub().RecordSave.GetUpgradeLevel(step.Part));
+// Gold per real minute a step adds: a build brings its main part's first level and the parts
+// that come along with it, the module's other parts are purchases of their own.
+double GainOf(const PartStep& step, const Economy& economy) {
+    if (!step.Build) {
+        return economy.Gain(step.Part, Hub().RecordSave.GetUpgradeLevel(step.Part));
     }
-    return gain / std::max(GoldIn(step.Check()), 1);
+    double gain = economy.Gain(step.Part, 0);
+    for (const AirportPartData& part : GlobalData::PartsBroughtBy(step.Part.Module, 0)) {
+        gain += economy.Gain(part, 0);
+    }
+    return gain;
+}
+
+// Real minutes until a step has paid for itself: the wait for its gold at the present income,
+// then its price over what it adds. Ranking by this rather than by income per gold keeps a
+// player from saving half an hour for a slightly better deal while cheaper ones pay back sooner.
+double MinutesToPayBack(const PartStep& step, const Economy& economy) {
+    const double price = GoldIn(step.Check());
+    const double gain = GainOf(step, economy);
+    if (gain <= 0.0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double wait =
+        std::max(price - Held(GameProp::GoldProp), 0.0) / std::max(economy.IncomePerMinute, 1.0);
+    return wait + price / gain;
 }
 
 // Hours from `hour` to the nearest flown hour of the line, round the clock; a day for an empty line.
@@ -288,8 +303,9 @@ void AutoPlayer::Think(double seconds) {
     m_GaveUpInHall = gaveUp.Hall;
 
     TakeFreeThings(seconds);
-    AssignIdlePlanes(seconds);
     OpenNextLine(seconds);
+    AssignIdlePlanes(seconds);
+    MovePlanesToBetterLines(seconds);
     BuyBestPart(seconds);
 }
 
@@ -332,24 +348,29 @@ void AutoPlayer::TakeFreeThings(double seconds) {
     }
 }
 
-std::optional<AssignPlaneAction> AutoPlayer::BestSlotFor(std::int32_t plane) {
+std::int64_t AutoPlayer::TicketValue(std::int32_t plane, std::int32_t line) {
     const std::int32_t mastery = Hub().RecordSave.GetPlaneData(plane).MasteryValue;
+    return static_cast<std::int64_t>(PlaneFleet::PerkBonus(mastery, line)) *
+           Hub().LinesConfig.GetLineTicket(line);
+}
+
+std::optional<AssignPlaneAction> AutoPlayer::BestSlotFor(std::int32_t plane) {
     std::optional<AssignPlaneAction> best;
-    std::int32_t bestBonus = 0;
+    std::int64_t bestValue = 0;
     std::int32_t bestGap = 0;
     for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
-        const std::int32_t bonus = PlaneFleet::PerkBonus(mastery, line);
+        const std::int64_t value = TicketValue(plane, line);
         for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
             const AssignPlaneAction assign{plane, line, hour};
             if (!assign.Check().Ok()) {
                 continue;
             }
-            // A line that favours the plane's mastery pays twice; on a line, the free hour
-            // farthest from the flown ones spreads departures over the day.
+            // The line whose ticket pays most (twice on a line that favours the plane's mastery);
+            // on a line, the free hour farthest from the flown ones spreads departures over the day.
             const std::int32_t gap = GapToFlownHours(line, hour);
-            if (!best || bonus > bestBonus || (bonus == bestBonus && gap > bestGap)) {
+            if (!best || value > bestValue || (value == bestValue && gap > bestGap)) {
                 best = assign;
-                bestBonus = bonus;
+                bestValue = value;
                 bestGap = gap;
             }
         }
@@ -363,6 +384,24 @@ void AutoPlayer::AssignIdlePlanes(double seconds) {
             best->Apply();
             Record(seconds, "assign plane " + std::to_string(plane) + " to line " +
                                 std::to_string(best->Line) + " at " + std::to_string(best->Hour) + ":00");
+        }
+    }
+}
+
+void AutoPlayer::MovePlanesToBetterLines(double seconds) {
+    // Ids first: a move rewrites the plane records being walked.
+    std::vector<std::pair<std::int32_t, std::int32_t>> flying;
+    for (const auto& plane : Hub().RecordSave.GetPlaneDataList()) {
+        if (plane.LineValue != 0) {
+            flying.emplace_back(plane.Id, plane.LineValue);
+        }
+    }
+    for (const auto& [plane, line] : flying) {
+        const std::optional<AssignPlaneAction> best = BestSlotFor(plane);
+        if (best && TicketValue(plane, best->Line) > TicketValue(plane, line)) {
+            best->Apply();
+            Record(seconds, "move plane " + std::to_string(plane) + " to line " + std::to_string(best->Line) +
+                                " at " + std::to_string(best->Hour) + ":00");
         }
     }
 }
@@ -385,7 +424,7 @@ void AutoPlayer::OpenNextLine(double seconds) {
 void AutoPlayer::BuyBestPart(double seconds) {
     const Economy economy = Measure(seconds, m_TicketShort, m_CheckShort, m_HallShort);
     std::optional<PartStep> best;
-    double bestScore = -1.0;
+    double bestMinutes = std::numeric_limits<double>::infinity();
     for (const auto& row : Hub().UpgradeConfig.GetData()) {
         const AirportPartData part{static_cast<AirportModule>(row.Module), row.Id, row.Index};
         if (Hub().RecordSave.GetUpgradeLevel(part) >= row.MaxLevel) {
@@ -395,11 +434,11 @@ void AutoPlayer::BuyBestPart(double seconds) {
         if (!step) {
             continue;
         }
-        const double score = Score(*step, economy);
-        if (score > bestScore) {
+        const double minutes = MinutesToPayBack(*step, economy);
+        if (minutes < bestMinutes) {
             if (const auto first = FirstStep(*step, economy)) {
                 best = first;
-                bestScore = score;
+                bestMinutes = minutes;
             }
         }
     }

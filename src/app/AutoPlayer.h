@@ -31,9 +31,14 @@ public:
     // "flights"}, "lines_open"} from which the balance checks work out each stage.
     engine::Json Report() const;
 
-    // The free slot this player would give an unassigned plane: a line that favours its mastery,
-    // then the hour farthest from the line's flown ones. None when no open line has a free hour.
+    // The free slot this player would give a plane: the open line where it earns most a
+    // passenger, then the hour farthest from the line's flown ones. None when no open line has a
+    // free hour.
     static std::optional<AssignPlaneAction> BestSlotFor(std::int32_t plane);
+
+    // What a passenger of `plane` pays on `line`: the ticket, twice where the line favours the
+    // plane's mastery.
+    static std::int64_t TicketValue(std::int32_t plane, std::int32_t line);
 
 private:
     struct Entry {
@@ -46,6 +51,7 @@ private:
     void Think(double seconds);
     void TakeFreeThings(double seconds);
     void AssignIdlePlanes(double seconds);
+    void MovePlanesToBetterLines(double seconds);
     void OpenNextLine(double seconds);
     void BuyBestPart(double seconds);
     void Record(double seconds, std::string action);
