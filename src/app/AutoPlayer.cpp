@@ -43,13 +43,15 @@ bool IsHallSeatGroup(const AirportPartData& part) {
 // What the running airport says a purchase is worth, measured so far in this run.
 struct Economy {
     double Minutes = 0.0;
+    // Shop takings per passenger: flights pay by the timetable, not by who boards.
     double GoldPerPassenger = 1.0;
     double ArrivalsPerMinute = 0.0;
+    // Over the last game day, so that the wait for a price follows the airport as it grows.
     double IncomePerMinute = 0.0;
     double Grade = 0.0;
     bool TicketShort = false;
     bool CheckShort = false;
-    // Passengers give up in the hall: the planes board fewer than arrive.
+    // Passengers give up in the hall, or arrive faster than the planes take them away.
     bool HallShort = false;
     double BoardedPerMinute = 0.0;
 
@@ -102,38 +104,48 @@ struct Economy {
             gain += (perMinute(level + 1) - perMinute(level)) * GoldPerPassenger * (deskShort ? 1.0 : 0.1);
         }
         gain += change(GameProp::HourEfficiency) * passengerValue * 0.1;
+        // More arrivals are worth something only while every one of them gets away.
         gain += change(GameProp::VisitorAmountProp) * passengerValue *
                 (TicketShort || CheckShort || HallShort ? 0.0 : 1.0);
         // Planes board only seated passengers: a new group of hall seats lets more of them fly.
         if (HallShort && level == 0 && IsHallSeatGroup(part)) {
-            gain += 0.2 * BoardedPerMinute * GoldPerPassenger;
+            gain += 0.2 * BoardedPerMinute * std::max(GoldPerPassenger, 10.0);
         }
         // Grade opens routes and raises the grocery stall's takings; a small share of the income
-        // per grade point keeps it a tie-breaker between otherwise equal levels.
-        const double points = table.GetAirportExp(ToInt(part.Module), part.Id, part.Index, level);
+        // per grade point keeps it a tie-breaker between otherwise equal levels. A level finished
+        // by a countdown earns no points.
+        const bool countdown =
+            part.Id == 0 && part.Index == 0 && table.GetBuildTime(ToInt(part.Module), level) != 0;
+        const double points =
+            countdown ? 0.0 : table.GetAirportExp(ToInt(part.Module), part.Id, part.Index, level);
         gain += points * 0.05 * IncomePerMinute / std::max(Grade, 20.0);
         return std::max(gain, 0.0);
     }
 };
 
-Economy Measure(double seconds, bool ticketShort, bool checkShort, bool hallShort) {
+Economy Measure(const AutoPlayer::Counts& now, const AutoPlayer::Counts& dayAgo, bool ticketShort,
+                bool checkShort, bool hallShort) {
     Economy economy;
-    economy.Minutes = std::max(seconds / 60.0, 1.0 / 60.0);
-    const PassengerStats& passengers = PassengerStats::Get();
-    const ArrivalStats& arrivals = ArrivalStats::Get();
-    const FlightStats& flights = FlightStats::Get();
-    const double paidByPassengers = arrivals.ShopIncome.ToDouble() + arrivals.GroceryIncome.ToDouble() +
-                                    static_cast<double>(flights.FlightGold);
-    if (passengers.Spawned > 0) {
-        economy.GoldPerPassenger = std::max(paidByPassengers / static_cast<double>(passengers.Spawned), 1.0);
+    economy.Minutes = std::max(now.Seconds / 60.0, 1.0 / 60.0);
+    const double dayMinutes = std::max((now.Seconds - dayAgo.Seconds) / 60.0, 1.0 / 60.0);
+    if (now.Spawned > 0) {
+        economy.GoldPerPassenger = std::max(now.ShopGold / static_cast<double>(now.Spawned), 1.0);
     }
-    economy.ArrivalsPerMinute = static_cast<double>(passengers.Spawned) / economy.Minutes;
-    economy.IncomePerMinute = (paidByPassengers + static_cast<double>(flights.HourlyGold)) / economy.Minutes;
+    economy.ArrivalsPerMinute = static_cast<double>(now.Spawned) / economy.Minutes;
+    economy.IncomePerMinute = (now.Income - dayAgo.Income) / dayMinutes;
     economy.Grade = Held(GameProp::AirportGrade);
     economy.TicketShort = ticketShort;
     economy.CheckShort = checkShort;
-    economy.HallShort = hallShort;
-    economy.BoardedPerMinute = static_cast<double>(passengers.Boarded) / economy.Minutes;
+    // Once a whole game day has been seen, every plane has flown: more departing passengers than
+    // boarded in it will end up giving up in the hall. A little room is kept, as a day's
+    // boardings vary with how many sit when each plane lands.
+    const bool dayOver =
+        now.Seconds - dayAgo.Seconds >= AutoPlayer::GameDaySeconds - AutoPlayer::ThinkEverySeconds;
+    const std::int64_t departing = now.Departing - dayAgo.Departing;
+    const std::int64_t boarded = now.Boarded - dayAgo.Boarded;
+    economy.HallShort =
+        hallShort || (dayOver && static_cast<double>(departing) > 0.95 * static_cast<double>(boarded));
+    economy.BoardedPerMinute = static_cast<double>(boarded) / dayMinutes;
     return economy;
 }
 
@@ -421,8 +433,27 @@ void AutoPlayer::OpenNextLine(double seconds) {
     }
 }
 
+AutoPlayer::Counts AutoPlayer::CountsNow(double seconds) {
+    const PassengerStats& passengers = PassengerStats::Get();
+    const ArrivalStats& arrivals = ArrivalStats::Get();
+    const FlightStats& flights = FlightStats::Get();
+    const double shops = arrivals.ShopIncome.ToDouble();
+    return Counts{seconds,
+                  passengers.Spawned,
+                  passengers.Spawned - passengers.ArrivedByPlane,
+                  passengers.Boarded,
+                  shops,
+                  shops + arrivals.GroceryIncome.ToDouble() + static_cast<double>(flights.FlightGold) +
+                      static_cast<double>(flights.HourlyGold)};
+}
+
 void AutoPlayer::BuyBestPart(double seconds) {
-    const Economy economy = Measure(seconds, m_TicketShort, m_CheckShort, m_HallShort);
+    const Counts now = CountsNow(seconds);
+    m_LastDay.push_back(now);
+    while (now.Seconds - m_LastDay.front().Seconds > GameDaySeconds) {
+        m_LastDay.pop_front();
+    }
+    const Economy economy = Measure(now, m_LastDay.front(), m_TicketShort, m_CheckShort, m_HallShort);
     std::optional<PartStep> best;
     double bestMinutes = std::numeric_limits<double>::infinity();
     for (const auto& row : Hub().UpgradeConfig.GetData()) {

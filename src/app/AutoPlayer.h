@@ -4,6 +4,7 @@
 #include "fleet/FleetActions.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,20 @@ public:
     // "flights"}, "lines_open"} from which the balance checks work out each stage.
     engine::Json Report() const;
 
+    // A game day in real seconds: every plane on the timetable flies once in it.
+    static constexpr double GameDaySeconds = 720.0;
+
+    // The airport's running totals at one look.
+    struct Counts {
+        double Seconds = 0.0;
+        std::int64_t Spawned = 0;
+        // Passengers who came to fly out (not those off a plane).
+        std::int64_t Departing = 0;
+        std::int64_t Boarded = 0;
+        double ShopGold = 0.0;
+        double Income = 0.0;
+    };
+
     // The free slot this player would give a plane: the open line where it earns most a
     // passenger, then the hour farthest from the line's flown ones. None when no open line has a
     // free hour.
@@ -55,6 +70,7 @@ private:
     void OpenNextLine(double seconds);
     void BuyBestPart(double seconds);
     void Record(double seconds, std::string action);
+    static Counts CountsNow(double seconds);
     void Sample(double seconds);
 
     double m_NextThink = 0.0;
@@ -66,6 +82,8 @@ private:
     bool m_TicketShort = false;
     bool m_CheckShort = false;
     bool m_HallShort = false;
+    // The totals at each look over the last game day, oldest first.
+    std::deque<Counts> m_LastDay;
     std::vector<Entry> m_Timeline;
     engine::Json m_Samples = engine::Json::array();
 };

@@ -194,10 +194,10 @@ MODULES = (
                         curves={HOUR_EFFICIENCY: Curve(2, 20), CONSUME_TIME: Curve(4.0, 1.2, geometric=True, step=0.1)}),
            )),
     Module(SQUARE, "Terminal Square", start=90, starter=True,
-           main_curves={VISITORS: Curve(3, 20.8)}, parts=(
-               PartKind(1, "Bus Stop", max_level=20, income=0.5, curves={VISITORS: Curve(5, 50)}),
-               PartKind(2, "Taxi Rank", max_level=20, income=0.5, unlock=(2,), curves={VISITORS: Curve(3, 30)}),
-               PartKind(3, "Walkway", max_level=20, income=0.5, unlock=(4,), curves={VISITORS: Curve(2, 20)}),
+           main_curves={VISITORS: Curve(0.5, 5)}, parts=(
+               PartKind(1, "Bus Stop", max_level=20, curves={VISITORS: Curve(1.5, 20)}),
+               PartKind(2, "Taxi Rank", max_level=20, unlock=(2,), curves={VISITORS: Curve(1, 14)}),
+               PartKind(3, "Walkway", max_level=20, unlock=(4,), curves={VISITORS: Curve(1, 13)}),
            )),
     Module(WAITING, "Waiting Hall", start=70, starter=True, timed=False, main_income=0.8, parts=(
                PartKind(1, "Seat Row", copies=3, max_level=10, income=0.9),
@@ -226,7 +226,7 @@ MODULES = (
 # The airport's own levels are the chapters of the game, priced by hand: level 2 stays cheap
 # because it is the first thing the route tutorial hint asks for; later levels cost about four
 # times the ticket hall's price of the tier they open.
-AIRPORT_LEVEL_COST = {0: 200, 1: 10000, 2: 1_100_000, 3: 120_000_000}
+AIRPORT_LEVEL_COST = {0: 4800, 1: 10000, 2: 1_100_000, 3: 120_000_000}
 # What each airport level needs first; level 1 needs nothing so the route-2 hint always works.
 AIRPORT_LEVEL_DEMAND = {0: (AIRPORT, 0), 1: (AIRPORT, 1), 2: (CHECK, 5), 3: (WAITING, 7)}
 
@@ -272,9 +272,9 @@ class Line:
 
 LINES = (
     Line(1, "Coastal Hop", 4, 10, 0, 0),
-    Line(2, "Sunny Isles", 2, 150, 80, 10000),
-    Line(3, "Capital Express", 1, 1500, 320, 3_000_000),
-    Line(4, "Ocean Crossing", 3, 16000, 620, 400_000_000),
+    Line(2, "Sunny Isles", 2, 1500, 80, 10000),
+    Line(3, "Capital Express", 1, 10000, 300, 3_000_000),
+    Line(4, "Ocean Crossing", 3, 100000, 620, 400_000_000),
 )
 
 
@@ -349,9 +349,9 @@ BUILDINGS = ((0, "Grocery Stall"), (1, "Observation Tower"), (2, "Aviation Museu
 # them (the generator orders them by the progression playthrough), so the task panel always offers
 # the next few. Rewards: gems and keys (the long-term currencies), ad tickets, or gold worth
 # GOLD_MINUTES of the income a player typically has when the task is done.
-GOLD_MINUTES = 10
+GOLD_MINUTES = 2
 GRADE_TASKS = (25, 50, 80, 120, 160, 200, 250, 300, 400, 500, 600, 700, 800, 900, 1000)
-PEOPLE_TASKS = (200, 1000, 5000, 20000, 50000, 100000, 200000, 400000)
+PEOPLE_TASKS = (200, 1000, 5000, 20000, 50000, 100000, 200000, 300000)
 MAIN_TASKS = ((TICKET, 3), (CHECK, 3), (SQUARE, 3), (WAITING, 3), (POWER, 3), (AIRPORT, 2), (TOILET, 3),
               (RESTAURANT, 3), (TICKET, 6), (CHECK, 6), (WAITING, 6), (AIRPORT, 3), (SMOKING, 3),
               (SUPERMARKET, 3), (VIP, 3), (AIRPORT, 4), (TICKET, 10), (CHECK, 10), (WAITING, 10),
@@ -366,7 +366,7 @@ LEVEL_TASKS = (((TICKET, 1), 5, 10), ((CHECK, 1), 4, 15), ((WAITING, 1), 3, 10),
                ((RESTAURANT, 2), 5, 10), ((TOILET, 1), 4, 10), ((TICKET, 1), 5, 20), ((CHECK, 1), 4, 20))
 # Reward by position in the ladder: every task gives one of these, in turn, growing with the ladder.
 def task_reward(position):
-    turn = position % 5
+    turn = (position + 1) % 5
     if turn in (0, 3):
         return ("gold",)
     if turn == 1:
