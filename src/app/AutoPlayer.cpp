@@ -12,6 +12,7 @@
 #include "shop/ChestActions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -54,6 +55,26 @@ struct Economy {
     // Passengers give up in the hall, or arrive faster than the planes take them away.
     bool HallShort = false;
     double BoardedPerMinute = 0.0;
+    double FlightGoldPerMinute = 0.0;
+
+    // A level of the airport opens the route of its number: the planes move there and each
+    // passenger pays that route's ticket instead of the best one open now. Nothing while the
+    // grade is still short of the route.
+    double RouteGain(std::int32_t airportLevel) const {
+        const auto* line = Hub().LinesConfig.GetData(airportLevel);
+        if (line == nullptr || Hub().RecordSave.GetLineLockState(airportLevel) ||
+            Grade < static_cast<double>(line->LockLevel)) {
+            return 0.0;
+        }
+        std::int32_t bestOpen = 0;
+        for (std::int32_t open = PlaneFleet::FirstLine; open <= PlaneFleet::LastLine; ++open) {
+            if (Hub().RecordSave.GetLineLockState(open)) {
+                bestOpen = std::max(bestOpen, Hub().LinesConfig.GetLineTicket(open));
+            }
+        }
+        const double ratio = static_cast<double>(line->LinesTicket) / std::max(bestOpen, 1);
+        return FlightGoldPerMinute * std::max(ratio - 1.0, 0.0);
+    }
 
     double ServedPerMinute(AirportModule module) const {
         const PassengerStats::ServedCounts& served = PassengerStats::Get().Served;
@@ -119,6 +140,9 @@ struct Economy {
         const double points =
             countdown ? 0.0 : table.GetAirportExp(ToInt(part.Module), part.Id, part.Index, level);
         gain += points * 0.05 * IncomePerMinute / std::max(Grade, 20.0);
+        if (part.Module == AirportModule::AirportModule && part.Id == 0 && part.Index == 0) {
+            gain += RouteGain(level + 1);
+        }
         return std::max(gain, 0.0);
     }
 };
@@ -146,6 +170,7 @@ Economy Measure(const AutoPlayer::Counts& now, const AutoPlayer::Counts& dayAgo,
     economy.HallShort =
         hallShort || (dayOver && static_cast<double>(departing) > 0.95 * static_cast<double>(boarded));
     economy.BoardedPerMinute = static_cast<double>(boarded) / dayMinutes;
+    economy.FlightGoldPerMinute = (now.FlightGold - dayAgo.FlightGold) / dayMinutes;
     return economy;
 }
 
@@ -288,6 +313,30 @@ std::int32_t GapToFlownHours(std::int32_t line, std::int32_t hour) {
     return gap;
 }
 
+using FlownHours = std::array<bool, PlaneFleet::HoursPerDay>;
+
+// The sum of the squared hours between a line's departures, round the clock: least when they are
+// evenly spread, which is when the waiting passengers see a plane soonest and each flight's load
+// (the hours since the previous departure) is most even.
+std::int32_t SpreadCost(const FlownHours& flown) {
+    std::int32_t first = -1;
+    std::int32_t previous = -1;
+    std::int32_t cost = 0;
+    for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+        if (!flown[hour]) {
+            continue;
+        }
+        if (previous >= 0) {
+            cost += (hour - previous) * (hour - previous);
+        } else {
+            first = hour;
+        }
+        previous = hour;
+    }
+    const std::int32_t wrap = first + PlaneFleet::HoursPerDay - previous;
+    return first < 0 ? 0 : cost + wrap * wrap;
+}
+
 } // namespace
 
 void AutoPlayer::Step(double seconds) {
@@ -318,6 +367,7 @@ void AutoPlayer::Think(double seconds) {
     OpenNextLine(seconds);
     AssignIdlePlanes(seconds);
     MovePlanesToBetterLines(seconds);
+    SpreadDepartures(seconds);
     BuyBestPart(seconds);
 }
 
@@ -418,6 +468,43 @@ void AutoPlayer::MovePlanesToBetterLines(double seconds) {
     }
 }
 
+void AutoPlayer::SpreadDepartures(double seconds) {
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        FlownHours flown{};
+        for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+            flown[hour] = Hub().RecordSave.GetTimeTablePlane(line, hour) != 0;
+        }
+        // The one move of a departure to a free hour that spreads the line's day best, if any.
+        std::int32_t bestCost = SpreadCost(flown);
+        std::int32_t from = -1;
+        std::int32_t to = -1;
+        for (std::int32_t taken = 0; taken < PlaneFleet::HoursPerDay; ++taken) {
+            for (std::int32_t free = 0; free < PlaneFleet::HoursPerDay && flown[taken]; ++free) {
+                if (flown[free]) {
+                    continue;
+                }
+                flown[taken] = false;
+                flown[free] = true;
+                if (const std::int32_t cost = SpreadCost(flown); cost < bestCost) {
+                    bestCost = cost;
+                    from = taken;
+                    to = free;
+                }
+                flown[taken] = true;
+                flown[free] = false;
+            }
+        }
+        if (from < 0) {
+            continue;
+        }
+        const std::int32_t plane = Hub().RecordSave.GetTimeTablePlane(line, from);
+        if (AssignPlaneAction{plane, line, to}.Apply().Ok()) {
+            Record(seconds, "move plane " + std::to_string(plane) + " to line " + std::to_string(line) +
+                                " at " + std::to_string(to) + ":00");
+        }
+    }
+}
+
 void AutoPlayer::OpenNextLine(double seconds) {
     for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
         const UnlockLineAction unlock{line};
@@ -438,12 +525,14 @@ AutoPlayer::Counts AutoPlayer::CountsNow(double seconds) {
     const ArrivalStats& arrivals = ArrivalStats::Get();
     const FlightStats& flights = FlightStats::Get();
     const double shops = arrivals.ShopIncome.ToDouble();
+    const auto flown = static_cast<double>(flights.FlightGold);
     return Counts{seconds,
                   passengers.Spawned,
                   passengers.Spawned - passengers.ArrivedByPlane,
                   passengers.Boarded,
                   shops,
-                  shops + arrivals.GroceryIncome.ToDouble() + static_cast<double>(flights.FlightGold) +
+                  flown,
+                  shops + arrivals.GroceryIncome.ToDouble() + flown +
                       static_cast<double>(flights.HourlyGold)};
 }
 

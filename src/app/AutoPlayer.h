@@ -43,6 +43,7 @@ public:
         std::int64_t Departing = 0;
         std::int64_t Boarded = 0;
         double ShopGold = 0.0;
+        double FlightGold = 0.0;
         double Income = 0.0;
     };
 
@@ -67,6 +68,7 @@ private:
     void TakeFreeThings(double seconds);
     void AssignIdlePlanes(double seconds);
     void MovePlanesToBetterLines(double seconds);
+    void SpreadDepartures(double seconds);
     void OpenNextLine(double seconds);
     void BuyBestPart(double seconds);
     void Record(double seconds, std::string action);

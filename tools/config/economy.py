@@ -226,7 +226,7 @@ MODULES = (
 # The airport's own levels are the chapters of the game, priced by hand: level 2 stays cheap
 # because it is the first thing the route tutorial hint asks for; later levels cost about four
 # times the ticket hall's price of the tier they open.
-AIRPORT_LEVEL_COST = {0: 4800, 1: 10000, 2: 1_100_000, 3: 120_000_000}
+AIRPORT_LEVEL_COST = {0: 4950, 1: 10000, 2: 1_100_000, 3: 120_000_000}
 # What each airport level needs first; level 1 needs nothing so the route-2 hint always works.
 AIRPORT_LEVEL_DEMAND = {0: (AIRPORT, 0), 1: (AIRPORT, 1), 2: (CHECK, 5), 3: (WAITING, 7)}
 
