@@ -137,7 +137,7 @@ class Module:
         return self.start * self.tier_growth() ** (tier - 1)
 
 
-MAIN_TIER_FACTOR = 1.5
+MAIN_TIER_FACTOR = 1.2
 FIRST_BUILD_FACTOR = 2.0
 
 # --- The eleven modules ------------------------------------------------------------------------
@@ -146,8 +146,18 @@ FIRST_BUILD_FACTOR = 2.0
 # the smoking room with the waiting hall's third, the supermarket with the restaurant's fourth and
 # the VIP lounge with the airport's third level; each starts at about the price level the early
 # modules have reached by then.
-# Capacity totals at the last levels match the statistics panel's full bars: visitors 120.8 per
-# game hour, ticket desks 120.8, security 64.95 passengers per game hour.
+# Desk capacity totals (HourEfficiency, which sizes the flights' loads and the statistics bars)
+# reach 120.8 per game hour at the ticket desks and 64.95 at security. What the desks really serve
+# is counters / service time (a counter at 4 s serves 7.5 a game hour), always ahead of arrivals.
+#
+# Arrivals follow what the planes take away, not the desks: a plane flies one slot a game day and
+# boards at most 40 of the passengers seated when it lands (seat groups of 16/16/16/10/10, only
+# where built), and a passenger who is not boarded soon gives up in the hall. A new airport has
+# about six planes and one seat row (about 4 boardings a game hour); forty planes carry ~67 an
+# hour. So the terminal square brings 3 x main + bus + taxi + walkway visitors (the main value
+# counts once per built source): about 1-2 a game hour at first, 62 at the top; its parts pay no
+# hourly income of their own, only through the passengers they bring, so a player adds arrivals
+# when the planes and seats can take them.
 MODULES = (
     Module(POWER, "Power Plant", start=150, starter=True, timed=False, main_power=0,
            main_curves={POWER_ADD: Curve(24, 120, step=1)},
@@ -194,8 +204,8 @@ MODULES = (
                         curves={HOUR_EFFICIENCY: Curve(2, 20), CONSUME_TIME: Curve(4.0, 1.2, geometric=True, step=0.1)}),
            )),
     Module(SQUARE, "Terminal Square", start=90, starter=True,
-           main_curves={VISITORS: Curve(0.5, 5)}, parts=(
-               PartKind(1, "Bus Stop", max_level=20, curves={VISITORS: Curve(1.5, 20)}),
+           main_curves={VISITORS: Curve(0.2, 5)}, parts=(
+               PartKind(1, "Bus Stop", max_level=20, curves={VISITORS: Curve(1, 20)}),
                PartKind(2, "Taxi Rank", max_level=20, unlock=(2,), curves={VISITORS: Curve(1, 14)}),
                PartKind(3, "Walkway", max_level=20, unlock=(4,), curves={VISITORS: Curve(1, 13)}),
            )),
@@ -225,7 +235,9 @@ MODULES = (
 
 # The airport's own levels are the chapters of the game, priced by hand: level 2 stays cheap
 # because it is the first thing the route tutorial hint asks for; later levels cost about four
-# times the ticket hall's price of the tier they open.
+# times the ticket hall's price of the tier they open. Level 1 is the new game's own airport,
+# paid from the starting gold, so a new game keeps only a few hundred gold after the tutorial's
+# purchases and the first upgrades come one by one as income arrives rather than all at once.
 AIRPORT_LEVEL_COST = {0: 4950, 1: 10000, 2: 1_100_000, 3: 120_000_000}
 # What each airport level needs first; level 1 needs nothing so the route-2 hint always works.
 AIRPORT_LEVEL_DEMAND = {0: (AIRPORT, 0), 1: (AIRPORT, 1), 2: (CHECK, 5), 3: (WAITING, 7)}
@@ -260,6 +272,10 @@ def quick_gems(seconds):
 # Each route multiplies the value of a passenger; it opens at an airport grade and a gold price
 # that arrive around the same time as the airport level it needs. Route 2's price plus the airport's
 # level-2 price stay below the 21000 gold at which the game offers the route tutorial hint.
+# A flight earns mastery bonus x ticket x addition x its load, the load being the desks' hourly
+# capacity times the hours since the previous departure (at most 40), whoever boards. The fleet
+# grows slowly (chests), so the tickets climb ten-fold a route to keep the flights at a quarter or
+# more of the income once route 2 is open, against hourly income that grows with every purchase.
 @dataclass(frozen=True)
 class Line:
     id: int
@@ -280,8 +296,8 @@ LINES = (
 
 # --- Planes --------------------------------------------------------------------------------------
 # A plane type flies one timetable slot, so the number of distinct types owned is the fleet's
-# size; 40 types fill ~1560 passengers a day, which is what a fully upgraded security check
-# (64.95 an hour) lets through. Grades: green earns its ticket price (addition ~100%), blue ~125%,
+# size; 40 types carry up to 1600 passengers a game day (the arrivals at the top, see the
+# terminal square). Grades: green earns its ticket price (addition ~100%), blue ~125%,
 # purple ~160%. Spare copies buy stars (shown on the details panel). Specialties cycle through
 # business, sightseeing, long-distance and intercity so every route has matching planes of every
 # grade. Names are a family word (translated) plus a model code (kept as is).
@@ -348,9 +364,11 @@ BUILDINGS = ((0, "Grocery Stall"), (1, "Observation Tower"), (2, "Aviation Museu
 # A steady ladder of permanent goals. The table lists them in the order a typical player reaches
 # them (the generator orders them by the progression playthrough), so the task panel always offers
 # the next few. Rewards: gems and keys (the long-term currencies), ad tickets, or gold worth
-# GOLD_MINUTES of the income a player typically has when the task is done.
+# GOLD_MINUTES of the income a player typically has when the task is done: a purchase or two,
+# not a cascade of them.
 GOLD_MINUTES = 2
 GRADE_TASKS = (25, 50, 80, 120, 160, 200, 250, 300, 400, 500, 600, 700, 800, 900, 1000)
+# Passengers flown (the flights' loads): the fleet flies about 20000 in the first 8 hours.
 PEOPLE_TASKS = (200, 1000, 5000, 20000, 50000, 100000, 200000, 300000)
 MAIN_TASKS = ((TICKET, 3), (CHECK, 3), (SQUARE, 3), (WAITING, 3), (POWER, 3), (AIRPORT, 2), (TOILET, 3),
               (RESTAURANT, 3), (TICKET, 6), (CHECK, 6), (WAITING, 6), (AIRPORT, 3), (SMOKING, 3),
@@ -364,7 +382,8 @@ BUILD_TASKS = (((TICKET, 1), 2), ((TICKET, 1), 3), ((TICKET, 1), 5), ((CHECK, 1)
                ((AIRPORT, 1), 4), ((SMOKING, 1), 3))
 LEVEL_TASKS = (((TICKET, 1), 5, 10), ((CHECK, 1), 4, 15), ((WAITING, 1), 3, 10), ((POWER, 1), 4, 10),
                ((RESTAURANT, 2), 5, 10), ((TOILET, 1), 4, 10), ((TICKET, 1), 5, 20), ((CHECK, 1), 4, 20))
-# Reward by position in the ladder: every task gives one of these, in turn, growing with the ladder.
+# Reward by position in the ladder: every task gives one of these, in turn, growing with the ladder;
+# the first task (reached within the first minute) pays gems.
 def task_reward(position):
     turn = (position + 1) % 5
     if turn in (0, 3):
