@@ -290,15 +290,31 @@ double GainOf(const PartStep& step, const Economy& economy) {
 // Real minutes until a step has paid for itself: the wait for its gold at the present income,
 // then its price over what it adds. Ranking by this rather than by income per gold keeps a
 // player from saving half an hour for a slightly better deal while cheaper ones pay back sooner.
-double MinutesToPayBack(const PartStep& step, const Economy& economy) {
-    const double price = GoldIn(step.Check());
-    const double gain = GainOf(step, economy);
+double MinutesToPayBack(double price, double gain, const Economy& economy) {
     if (gain <= 0.0) {
         return std::numeric_limits<double>::infinity();
     }
     const double wait =
         std::max(price - Held(GameProp::GoldProp), 0.0) / std::max(economy.IncomePerMinute, 1.0);
     return wait + price / gain;
+}
+
+double MinutesToPayBack(const PartStep& step, const Economy& economy) {
+    return MinutesToPayBack(GoldIn(step.Check()), GainOf(step, economy), economy);
+}
+
+// The next route when only its gold is missing.
+const LinesConfigData::LineData* NextLineShortOfGold() {
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        const ActionCheck check = UnlockLineAction{line}.Check();
+        if (check.Refusal == ActionRefusal::AlreadyDone) {
+            continue;
+        }
+        const bool goldOnly =
+            check.Refusal == ActionRefusal::NotEnoughProp && check.MissingProp == GameProp::GoldProp;
+        return goldOnly ? Hub().LinesConfig.GetData(line) : nullptr;
+    }
+    return nullptr;
 }
 
 // Hours from `hour` to the nearest flown hour of the line, round the clock; a day for an empty line.
@@ -560,6 +576,12 @@ void AutoPlayer::BuyBestPart(double seconds) {
                 best = first;
                 bestMinutes = minutes;
             }
+        }
+    }
+    // The next route is a purchase too: while it pays back soonest, the gold is kept for it.
+    if (const auto* line = NextLineShortOfGold()) {
+        if (MinutesToPayBack(line->LockGold, economy.RouteGain(line->LineId), economy) < bestMinutes) {
+            return;
         }
     }
     // Saving up: the best purchase waits for its gold rather than a worse one being bought now.
