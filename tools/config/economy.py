@@ -40,9 +40,12 @@ def payback_minutes(cost):
     return 3.0 * (max(cost, 100.0) / 100.0) ** 0.47
 
 
-# Sales: a shop is paid per customer. Its counter is the limit most of the game: 60 / service time
-# customers a real minute, about 18 for a restaurant or supermarket counter in mid-game (3.3 s) and
-# 9 for the slower VIP reception, so a sale attribute earns back `Module.customers` times its value.
+# Sales: a shop is paid per customer. Sale prices are sized for its counter's pace: 60 / service
+# time customers a real minute, about 18 for a restaurant or supermarket counter in mid-game (3.3 s)
+# and 9 for the slower VIP reception, so a sale attribute earns back `Module.customers` times its
+# value. The arrivals follow the fleet (see the terminal square), so shops see fewer customers
+# than that until the fleet is large: sales are a small part of the income early and a quarter or
+# so late in the game, and the hourly income and the flights carry the rest.
 
 
 @dataclass(frozen=True)
