@@ -56,6 +56,21 @@ struct Economy {
     bool HallShort = false;
     double BoardedPerMinute = 0.0;
     double FlightGoldPerMinute = 0.0;
+    // The desks' hourly capacity (HourEfficiency) at the ticket hall and at security, and the most
+    // of it the timetable can use: a flight's load is the lower capacity times the hours since the
+    // previous departure, at most a full plane.
+    double TicketCapacity = 0.0;
+    double CheckCapacity = 0.0;
+    double UsableCapacity = 0.0;
+
+    // Gold per real minute that `added` capacity at one desk module brings the flights.
+    double CapacityGain(AirportModule module, double added) const {
+        const bool ticket = module == AirportModule::TicketModule;
+        const double now = std::min({TicketCapacity, CheckCapacity, UsableCapacity});
+        const double after = std::min({ticket ? TicketCapacity + added : TicketCapacity,
+                                       ticket ? CheckCapacity : CheckCapacity + added, UsableCapacity});
+        return FlightGoldPerMinute * std::max(after - now, 0.0) / std::max(now, 1.0);
+    }
 
     // A level of the airport opens the route of its number: the planes move there and each
     // passenger pays that route's ticket instead of the best one open now. Nothing while the
@@ -124,7 +139,9 @@ struct Economy {
             };
             gain += (perMinute(level + 1) - perMinute(level)) * GoldPerPassenger * (deskShort ? 1.0 : 0.1);
         }
-        gain += change(GameProp::HourEfficiency) * passengerValue * 0.1;
+        if (part.Module == AirportModule::TicketModule || part.Module == AirportModule::CheckModule) {
+            gain += CapacityGain(part.Module, change(GameProp::HourEfficiency));
+        }
         // More arrivals are worth something only while every one of them gets away.
         gain += change(GameProp::VisitorAmountProp) * passengerValue *
                 (TicketShort || CheckShort || HallShort ? 0.0 : 1.0);
@@ -171,6 +188,18 @@ Economy Measure(const AutoPlayer::Counts& now, const AutoPlayer::Counts& dayAgo,
         hallShort || (dayOver && static_cast<double>(departing) > 0.95 * static_cast<double>(boarded));
     economy.BoardedPerMinute = static_cast<double>(boarded) / dayMinutes;
     economy.FlightGoldPerMinute = (now.FlightGold - dayAgo.FlightGold) / dayMinutes;
+    economy.TicketCapacity =
+        GlobalData::GetModuleAttr({AirportModule::TicketModule, 0, 0}, ToInt(GameProp::HourEfficiency));
+    economy.CheckCapacity =
+        GlobalData::GetModuleAttr({AirportModule::CheckModule, 0, 0}, ToInt(GameProp::HourEfficiency));
+    std::int32_t flying = 0;
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+            flying += Hub().RecordSave.GetTimeTablePlane(line, hour) != 0 ? 1 : 0;
+        }
+    }
+    economy.UsableCapacity =
+        static_cast<double>(GameDefine::PlaneMaxPeople) * flying / PlaneFleet::HoursPerDay;
     return economy;
 }
 
