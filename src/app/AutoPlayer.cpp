@@ -358,28 +358,23 @@ std::int32_t GapToFlownHours(std::int32_t line, std::int32_t hour) {
     return gap;
 }
 
-using FlownHours = std::array<bool, PlaneFleet::HoursPerDay>;
+using DayHours = std::array<bool, PlaneFleet::HoursPerDay>;
 
-// The sum of the squared hours between a line's departures, round the clock: least when they are
-// evenly spread, which is when the waiting passengers see a plane soonest and each flight's load
-// (the hours since the previous departure) is most even.
-std::int32_t SpreadCost(const FlownHours& flown) {
-    std::int32_t first = -1;
-    std::int32_t previous = -1;
-    std::int32_t cost = 0;
-    for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
-        if (!flown[hour]) {
-            continue;
-        }
-        if (previous >= 0) {
-            cost += (hour - previous) * (hour - previous);
-        } else {
-            first = hour;
-        }
-        previous = hour;
+// The hours of `count` departures spread evenly over the day, the first at `offset`.
+DayHours EvenDay(std::int32_t count, std::int32_t offset) {
+    DayHours hours{};
+    for (std::int32_t k = 0; k < count; ++k) {
+        hours[(offset + k * PlaneFleet::HoursPerDay / count) % PlaneFleet::HoursPerDay] = true;
     }
-    const std::int32_t wrap = first + PlaneFleet::HoursPerDay - previous;
-    return first < 0 ? 0 : cost + wrap * wrap;
+    return hours;
+}
+
+std::int32_t Shared(const DayHours& a, const DayHours& b) {
+    std::int32_t shared = 0;
+    for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+        shared += a[hour] && b[hour] ? 1 : 0;
+    }
+    return shared;
 }
 
 } // namespace
@@ -515,32 +510,36 @@ void AutoPlayer::MovePlanesToBetterLines(double seconds) {
 
 void AutoPlayer::SpreadDepartures(double seconds) {
     for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
-        FlownHours flown{};
+        DayHours flown{};
+        std::int32_t count = 0;
         for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
             flown[hour] = Hub().RecordSave.GetTimeTablePlane(line, hour) != 0;
+            count += flown[hour] ? 1 : 0;
         }
-        // The one move of a departure to a free hour that spreads the line's day best, if any.
-        std::int32_t bestCost = SpreadCost(flown);
-        std::int32_t from = -1;
-        std::int32_t to = -1;
-        for (std::int32_t taken = 0; taken < PlaneFleet::HoursPerDay; ++taken) {
-            for (std::int32_t free = 0; free < PlaneFleet::HoursPerDay && flown[taken]; ++free) {
-                if (flown[free]) {
-                    continue;
-                }
-                flown[taken] = false;
-                flown[free] = true;
-                if (const std::int32_t cost = SpreadCost(flown); cost < bestCost) {
-                    bestCost = cost;
-                    from = taken;
-                    to = free;
-                }
-                flown[taken] = true;
-                flown[free] = false;
+        if (count < 2) {
+            continue;
+        }
+        // The even day that keeps most departures where they are; one plane a look moves into it,
+        // which keeps at least as many in place for the next look, so the day settles.
+        DayHours even{};
+        std::int32_t kept = -1;
+        for (std::int32_t offset = 0; offset < PlaneFleet::HoursPerDay; ++offset) {
+            const DayHours candidate = EvenDay(count, offset);
+            if (const std::int32_t shared = Shared(candidate, flown); shared > kept) {
+                even = candidate;
+                kept = shared;
             }
         }
-        if (from < 0) {
+        if (kept == count) {
             continue;
+        }
+        std::int32_t from = 0;
+        while (!flown[from] || even[from]) {
+            ++from;
+        }
+        std::int32_t to = 0;
+        while (flown[to] || !even[to]) {
+            ++to;
         }
         const std::int32_t plane = Hub().RecordSave.GetTimeTablePlane(line, from);
         if (AssignPlaneAction{plane, line, to}.Apply().Ok()) {
