@@ -11,10 +11,12 @@
 
 // A player inside the running game, for balance runs: every few game seconds it takes what a
 // greedy player would, through the same player actions the panels call. Free things first (claim
-// achieved tasks, the day's free chests, put idle planes on the timetable), then the purchase that
-// adds the most income per gold spent, saving up for it when it is not affordable yet. Income is
-// judged from the running airport: what a passenger has paid so far, how many each service
-// serves, and where passengers have been giving up.
+// achieved tasks, the day's free chests, fly every plane on the best-paying open route with the
+// departures spread evenly), then the purchase that pays for itself soonest (the wait for its gold
+// at the present income, then its price over what it adds), saving up for it, or for the next
+// route, when it is not affordable yet. Income is judged from the running airport over the last
+// game day: what the shops take per passenger, how many each service serves, what the flights
+// earn, and whether passengers give up or arrive faster than the planes take them away.
 class AutoPlayer {
 public:
     // How often it looks at the airport, in game seconds.
