@@ -12,8 +12,12 @@
 #include "shop/ChestActions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,15 +44,52 @@ bool IsHallSeatGroup(const AirportPartData& part) {
 // What the running airport says a purchase is worth, measured so far in this run.
 struct Economy {
     double Minutes = 0.0;
+    // Shop takings per passenger: flights pay by the timetable, not by who boards.
     double GoldPerPassenger = 1.0;
     double ArrivalsPerMinute = 0.0;
+    // Over the last game day, so that the wait for a price follows the airport as it grows.
     double IncomePerMinute = 0.0;
     double Grade = 0.0;
     bool TicketShort = false;
     bool CheckShort = false;
-    // Passengers give up in the hall: the planes board fewer than arrive.
+    // Passengers give up in the hall, or arrive faster than the planes take them away.
     bool HallShort = false;
     double BoardedPerMinute = 0.0;
+    double FlightGoldPerMinute = 0.0;
+    // The desks' hourly capacity (HourEfficiency) at the ticket hall and at security, and the most
+    // of it the timetable can use: a flight's load is the lower capacity times the hours since the
+    // previous departure, at most a full plane.
+    double TicketCapacity = 0.0;
+    double CheckCapacity = 0.0;
+    double UsableCapacity = 0.0;
+
+    // Gold per real minute that `added` capacity at one desk module brings the flights.
+    double CapacityGain(AirportModule module, double added) const {
+        const bool ticket = module == AirportModule::TicketModule;
+        const double now = std::min({TicketCapacity, CheckCapacity, UsableCapacity});
+        const double after = std::min({ticket ? TicketCapacity + added : TicketCapacity,
+                                       ticket ? CheckCapacity : CheckCapacity + added, UsableCapacity});
+        return FlightGoldPerMinute * std::max(after - now, 0.0) / std::max(now, 1.0);
+    }
+
+    // A level of the airport opens the route of its number: the planes move there and each
+    // passenger pays that route's ticket instead of the best one open now. Nothing while the
+    // grade is still short of the route.
+    double RouteGain(std::int32_t airportLevel) const {
+        const auto* line = Hub().LinesConfig.GetData(airportLevel);
+        if (line == nullptr || Hub().RecordSave.GetLineLockState(airportLevel) ||
+            Grade < static_cast<double>(line->LockLevel)) {
+            return 0.0;
+        }
+        std::int32_t bestOpen = 0;
+        for (std::int32_t open = PlaneFleet::FirstLine; open <= PlaneFleet::LastLine; ++open) {
+            if (Hub().RecordSave.GetLineLockState(open)) {
+                bestOpen = std::max(bestOpen, Hub().LinesConfig.GetLineTicket(open));
+            }
+        }
+        const double ratio = static_cast<double>(line->LinesTicket) / std::max(bestOpen, 1);
+        return FlightGoldPerMinute * std::max(ratio - 1.0, 0.0);
+    }
 
     double ServedPerMinute(AirportModule module) const {
         const PassengerStats::ServedCounts& served = PassengerStats::Get().Served;
@@ -98,39 +139,67 @@ struct Economy {
             };
             gain += (perMinute(level + 1) - perMinute(level)) * GoldPerPassenger * (deskShort ? 1.0 : 0.1);
         }
-        gain += change(GameProp::HourEfficiency) * passengerValue * 0.1;
+        if (part.Module == AirportModule::TicketModule || part.Module == AirportModule::CheckModule) {
+            gain += CapacityGain(part.Module, change(GameProp::HourEfficiency));
+        }
+        // More arrivals are worth something only while every one of them gets away.
         gain += change(GameProp::VisitorAmountProp) * passengerValue *
                 (TicketShort || CheckShort || HallShort ? 0.0 : 1.0);
         // Planes board only seated passengers: a new group of hall seats lets more of them fly.
         if (HallShort && level == 0 && IsHallSeatGroup(part)) {
-            gain += 0.2 * BoardedPerMinute * GoldPerPassenger;
+            gain += 0.2 * BoardedPerMinute * std::max(GoldPerPassenger, 10.0);
         }
         // Grade opens routes and raises the grocery stall's takings; a small share of the income
-        // per grade point keeps it a tie-breaker between otherwise equal levels.
-        const double points = table.GetAirportExp(ToInt(part.Module), part.Id, part.Index, level);
+        // per grade point keeps it a tie-breaker between otherwise equal levels. A level finished
+        // by a countdown earns no points.
+        const bool countdown =
+            part.Id == 0 && part.Index == 0 && table.GetBuildTime(ToInt(part.Module), level) != 0;
+        const double points =
+            countdown ? 0.0 : table.GetAirportExp(ToInt(part.Module), part.Id, part.Index, level);
         gain += points * 0.05 * IncomePerMinute / std::max(Grade, 20.0);
+        if (part.Module == AirportModule::AirportModule && part.Id == 0 && part.Index == 0) {
+            gain += RouteGain(level + 1);
+        }
         return std::max(gain, 0.0);
     }
 };
 
-Economy Measure(double seconds, bool ticketShort, bool checkShort, bool hallShort) {
+Economy Measure(const AutoPlayer::Counts& now, const AutoPlayer::Counts& dayAgo, bool ticketShort,
+                bool checkShort, bool hallShort) {
     Economy economy;
-    economy.Minutes = std::max(seconds / 60.0, 1.0 / 60.0);
-    const PassengerStats& passengers = PassengerStats::Get();
-    const ArrivalStats& arrivals = ArrivalStats::Get();
-    const FlightStats& flights = FlightStats::Get();
-    const double paidByPassengers = arrivals.ShopIncome.ToDouble() + arrivals.GroceryIncome.ToDouble() +
-                                    static_cast<double>(flights.FlightGold);
-    if (passengers.Spawned > 0) {
-        economy.GoldPerPassenger = std::max(paidByPassengers / static_cast<double>(passengers.Spawned), 1.0);
+    economy.Minutes = std::max(now.Seconds / 60.0, 1.0 / 60.0);
+    const double dayMinutes = std::max((now.Seconds - dayAgo.Seconds) / 60.0, 1.0 / 60.0);
+    if (now.Spawned > 0) {
+        economy.GoldPerPassenger = std::max(now.ShopGold / static_cast<double>(now.Spawned), 1.0);
     }
-    economy.ArrivalsPerMinute = static_cast<double>(passengers.Spawned) / economy.Minutes;
-    economy.IncomePerMinute = (paidByPassengers + static_cast<double>(flights.HourlyGold)) / economy.Minutes;
+    economy.ArrivalsPerMinute = static_cast<double>(now.Spawned) / economy.Minutes;
+    economy.IncomePerMinute = (now.Income - dayAgo.Income) / dayMinutes;
     economy.Grade = Held(GameProp::AirportGrade);
     economy.TicketShort = ticketShort;
     economy.CheckShort = checkShort;
-    economy.HallShort = hallShort;
-    economy.BoardedPerMinute = static_cast<double>(passengers.Boarded) / economy.Minutes;
+    // Once a whole game day has been seen, every plane has flown: more departing passengers than
+    // boarded in it will end up giving up in the hall. A little room is kept, as a day's
+    // boardings vary with how many sit when each plane lands.
+    const bool dayOver =
+        now.Seconds - dayAgo.Seconds >= AutoPlayer::GameDaySeconds - AutoPlayer::ThinkEverySeconds;
+    const std::int64_t departing = now.Departing - dayAgo.Departing;
+    const std::int64_t boarded = now.Boarded - dayAgo.Boarded;
+    economy.HallShort =
+        hallShort || (dayOver && static_cast<double>(departing) > 0.95 * static_cast<double>(boarded));
+    economy.BoardedPerMinute = static_cast<double>(boarded) / dayMinutes;
+    economy.FlightGoldPerMinute = (now.FlightGold - dayAgo.FlightGold) / dayMinutes;
+    economy.TicketCapacity =
+        GlobalData::GetModuleAttr({AirportModule::TicketModule, 0, 0}, ToInt(GameProp::HourEfficiency));
+    economy.CheckCapacity =
+        GlobalData::GetModuleAttr({AirportModule::CheckModule, 0, 0}, ToInt(GameProp::HourEfficiency));
+    std::int32_t flying = 0;
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+            flying += Hub().RecordSave.GetTimeTablePlane(line, hour) != 0 ? 1 : 0;
+        }
+    }
+    economy.UsableCapacity =
+        static_cast<double>(GameDefine::PlaneMaxPeople) * flying / PlaneFleet::HoursPerDay;
     return economy;
 }
 
@@ -234,19 +303,47 @@ std::optional<PartStep> FirstStep(const PartStep& step, const Economy& economy, 
     return std::nullopt;
 }
 
-// Income per gold of a step, counting a build as every part the module opens.
-double Score(const PartStep& step, const Economy& economy) {
-    double gain = 0.0;
-    if (step.Build) {
-        for (const auto& row : Hub().UpgradeConfig.GetData()) {
-            if (row.Module == ToInt(step.Part.Module)) {
-                gain += economy.Gain({step.Part.Module, row.Id, row.Index}, 0);
-            }
-        }
-    } else {
-        gain = economy.Gain(step.Part, Hub().RecordSave.GetUpgradeLevel(step.Part));
+// Gold per real minute a step adds: a build brings its main part's first level and the parts
+// that come along with it, the module's other parts are purchases of their own.
+double GainOf(const PartStep& step, const Economy& economy) {
+    if (!step.Build) {
+        return economy.Gain(step.Part, Hub().RecordSave.GetUpgradeLevel(step.Part));
     }
-    return gain / std::max(GoldIn(step.Check()), 1);
+    double gain = economy.Gain(step.Part, 0);
+    for (const AirportPartData& part : GlobalData::PartsBroughtBy(step.Part.Module, 0)) {
+        gain += economy.Gain(part, 0);
+    }
+    return gain;
+}
+
+// Real minutes until a step has paid for itself: the wait for its gold at the present income,
+// then its price over what it adds. Ranking by this rather than by income per gold keeps a
+// player from saving half an hour for a slightly better deal while cheaper ones pay back sooner.
+double MinutesToPayBack(double price, double gain, const Economy& economy) {
+    if (gain <= 0.0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double wait =
+        std::max(price - Held(GameProp::GoldProp), 0.0) / std::max(economy.IncomePerMinute, 1.0);
+    return wait + price / gain;
+}
+
+double MinutesToPayBack(const PartStep& step, const Economy& economy) {
+    return MinutesToPayBack(GoldIn(step.Check()), GainOf(step, economy), economy);
+}
+
+// The next route when only its gold is missing.
+const LinesConfigData::LineData* NextLineShortOfGold() {
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        const ActionCheck check = UnlockLineAction{line}.Check();
+        if (check.Refusal == ActionRefusal::AlreadyDone) {
+            continue;
+        }
+        const bool goldOnly =
+            check.Refusal == ActionRefusal::NotEnoughProp && check.MissingProp == GameProp::GoldProp;
+        return goldOnly ? Hub().LinesConfig.GetData(line) : nullptr;
+    }
+    return nullptr;
 }
 
 // Hours from `hour` to the nearest flown hour of the line, round the clock; a day for an empty line.
@@ -259,6 +356,25 @@ std::int32_t GapToFlownHours(std::int32_t line, std::int32_t hour) {
         }
     }
     return gap;
+}
+
+using DayHours = std::array<bool, PlaneFleet::HoursPerDay>;
+
+// The hours of `count` departures spread evenly over the day, the first at `offset`.
+DayHours EvenDay(std::int32_t count, std::int32_t offset) {
+    DayHours hours{};
+    for (std::int32_t k = 0; k < count; ++k) {
+        hours[(offset + k * PlaneFleet::HoursPerDay / count) % PlaneFleet::HoursPerDay] = true;
+    }
+    return hours;
+}
+
+std::int32_t Shared(const DayHours& a, const DayHours& b) {
+    std::int32_t shared = 0;
+    for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+        shared += a[hour] && b[hour] ? 1 : 0;
+    }
+    return shared;
 }
 
 } // namespace
@@ -288,8 +404,10 @@ void AutoPlayer::Think(double seconds) {
     m_GaveUpInHall = gaveUp.Hall;
 
     TakeFreeThings(seconds);
-    AssignIdlePlanes(seconds);
     OpenNextLine(seconds);
+    AssignIdlePlanes(seconds);
+    MovePlanesToBetterLines(seconds);
+    SpreadDepartures(seconds);
     BuyBestPart(seconds);
 }
 
@@ -332,24 +450,29 @@ void AutoPlayer::TakeFreeThings(double seconds) {
     }
 }
 
-std::optional<AssignPlaneAction> AutoPlayer::BestSlotFor(std::int32_t plane) {
+std::int64_t AutoPlayer::TicketValue(std::int32_t plane, std::int32_t line) {
     const std::int32_t mastery = Hub().RecordSave.GetPlaneData(plane).MasteryValue;
+    return static_cast<std::int64_t>(PlaneFleet::PerkBonus(mastery, line)) *
+           Hub().LinesConfig.GetLineTicket(line);
+}
+
+std::optional<AssignPlaneAction> AutoPlayer::BestSlotFor(std::int32_t plane) {
     std::optional<AssignPlaneAction> best;
-    std::int32_t bestBonus = 0;
+    std::int64_t bestValue = 0;
     std::int32_t bestGap = 0;
     for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
-        const std::int32_t bonus = PlaneFleet::PerkBonus(mastery, line);
+        const std::int64_t value = TicketValue(plane, line);
         for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
             const AssignPlaneAction assign{plane, line, hour};
             if (!assign.Check().Ok()) {
                 continue;
             }
-            // A line that favours the plane's mastery pays twice; on a line, the free hour
-            // farthest from the flown ones spreads departures over the day.
+            // The line whose ticket pays most (twice on a line that favours the plane's mastery);
+            // on a line, the free hour farthest from the flown ones spreads departures over the day.
             const std::int32_t gap = GapToFlownHours(line, hour);
-            if (!best || bonus > bestBonus || (bonus == bestBonus && gap > bestGap)) {
+            if (!best || value > bestValue || (value == bestValue && gap > bestGap)) {
                 best = assign;
-                bestBonus = bonus;
+                bestValue = value;
                 bestGap = gap;
             }
         }
@@ -363,6 +486,65 @@ void AutoPlayer::AssignIdlePlanes(double seconds) {
             best->Apply();
             Record(seconds, "assign plane " + std::to_string(plane) + " to line " +
                                 std::to_string(best->Line) + " at " + std::to_string(best->Hour) + ":00");
+        }
+    }
+}
+
+void AutoPlayer::MovePlanesToBetterLines(double seconds) {
+    // Ids first: a move rewrites the plane records being walked.
+    std::vector<std::pair<std::int32_t, std::int32_t>> flying;
+    for (const auto& plane : Hub().RecordSave.GetPlaneDataList()) {
+        if (plane.LineValue != 0) {
+            flying.emplace_back(plane.Id, plane.LineValue);
+        }
+    }
+    for (const auto& [plane, line] : flying) {
+        const std::optional<AssignPlaneAction> best = BestSlotFor(plane);
+        if (best && TicketValue(plane, best->Line) > TicketValue(plane, line)) {
+            best->Apply();
+            Record(seconds, "move plane " + std::to_string(plane) + " to line " + std::to_string(best->Line) +
+                                " at " + std::to_string(best->Hour) + ":00");
+        }
+    }
+}
+
+void AutoPlayer::SpreadDepartures(double seconds) {
+    for (std::int32_t line = PlaneFleet::FirstLine; line <= PlaneFleet::LastLine; ++line) {
+        DayHours flown{};
+        std::int32_t count = 0;
+        for (std::int32_t hour = 0; hour < PlaneFleet::HoursPerDay; ++hour) {
+            flown[hour] = Hub().RecordSave.GetTimeTablePlane(line, hour) != 0;
+            count += flown[hour] ? 1 : 0;
+        }
+        if (count < 2) {
+            continue;
+        }
+        // The even day that keeps most departures where they are; one plane a look moves into it,
+        // which keeps at least as many in place for the next look, so the day settles.
+        DayHours even{};
+        std::int32_t kept = -1;
+        for (std::int32_t offset = 0; offset < PlaneFleet::HoursPerDay; ++offset) {
+            const DayHours candidate = EvenDay(count, offset);
+            if (const std::int32_t shared = Shared(candidate, flown); shared > kept) {
+                even = candidate;
+                kept = shared;
+            }
+        }
+        if (kept == count) {
+            continue;
+        }
+        std::int32_t from = 0;
+        while (!flown[from] || even[from]) {
+            ++from;
+        }
+        std::int32_t to = 0;
+        while (flown[to] || !even[to]) {
+            ++to;
+        }
+        const std::int32_t plane = Hub().RecordSave.GetTimeTablePlane(line, from);
+        if (AssignPlaneAction{plane, line, to}.Apply().Ok()) {
+            Record(seconds, "move plane " + std::to_string(plane) + " to line " + std::to_string(line) +
+                                " at " + std::to_string(to) + ":00");
         }
     }
 }
@@ -382,10 +564,31 @@ void AutoPlayer::OpenNextLine(double seconds) {
     }
 }
 
+AutoPlayer::Counts AutoPlayer::CountsNow(double seconds) {
+    const PassengerStats& passengers = PassengerStats::Get();
+    const ArrivalStats& arrivals = ArrivalStats::Get();
+    const FlightStats& flights = FlightStats::Get();
+    const double shops = arrivals.ShopIncome.ToDouble();
+    const auto flown = static_cast<double>(flights.FlightGold);
+    return Counts{seconds,
+                  passengers.Spawned,
+                  passengers.Spawned - passengers.ArrivedByPlane,
+                  passengers.Boarded,
+                  shops,
+                  flown,
+                  shops + arrivals.GroceryIncome.ToDouble() + flown +
+                      static_cast<double>(flights.HourlyGold)};
+}
+
 void AutoPlayer::BuyBestPart(double seconds) {
-    const Economy economy = Measure(seconds, m_TicketShort, m_CheckShort, m_HallShort);
+    const Counts now = CountsNow(seconds);
+    m_LastDay.push_back(now);
+    while (now.Seconds - m_LastDay.front().Seconds > GameDaySeconds) {
+        m_LastDay.pop_front();
+    }
+    const Economy economy = Measure(now, m_LastDay.front(), m_TicketShort, m_CheckShort, m_HallShort);
     std::optional<PartStep> best;
-    double bestScore = -1.0;
+    double bestMinutes = std::numeric_limits<double>::infinity();
     for (const auto& row : Hub().UpgradeConfig.GetData()) {
         const AirportPartData part{static_cast<AirportModule>(row.Module), row.Id, row.Index};
         if (Hub().RecordSave.GetUpgradeLevel(part) >= row.MaxLevel) {
@@ -395,12 +598,18 @@ void AutoPlayer::BuyBestPart(double seconds) {
         if (!step) {
             continue;
         }
-        const double score = Score(*step, economy);
-        if (score > bestScore) {
+        const double minutes = MinutesToPayBack(*step, economy);
+        if (minutes < bestMinutes) {
             if (const auto first = FirstStep(*step, economy)) {
                 best = first;
-                bestScore = score;
+                bestMinutes = minutes;
             }
+        }
+    }
+    // The next route is a purchase too: while it pays back soonest, the gold is kept for it.
+    if (const auto* line = NextLineShortOfGold()) {
+        if (MinutesToPayBack(line->LockGold, economy.RouteGain(line->LineId), economy) < bestMinutes) {
+            return;
         }
     }
     // Saving up: the best purchase waits for its gold rather than a worse one being bought now.

@@ -32,10 +32,11 @@ void ModuleConstruction::BuildTimeFinish(AirportModule module) {
     }
     const std::int32_t level = record.GetUpgradeLevel(number, 0, 0);
     GlobalData::BringPartsAlong(module, level);
-    // Like an instant upgrade, the level left adds its attributes and grade points; only the power
-    // it uses is left out, as ordering the construction already booked it.
+    // The level left adds its attributes (a paid level that added nothing would be lost gold); the
+    // power it uses is left out, as ordering the construction already booked it. A countdown earns
+    // no grade points of its own: only the companion parts it brings along add theirs, and the
+    // tables' grade curve is built on that.
     GlobalData::AddUpgradeAttr(number, 0, 0, level, ToInt(GameProp::PowerSubProp));
-    GlobalData::AddAirportGrade(number, 0, 0, level);
     record.AddUpgradeLevel(number, 0, 0);
     SendPartUpgrade(module, 0, 0);
     record.SetBuildTime(number, 0, 0, 0);

@@ -55,13 +55,17 @@ void MaxUpgrade() {
             ModuleConstruction::BuildTimeFinish(static_cast<GameDefine::AirportModule>(row.Module));
         }
     }
-    for (const UpgradeConfigData::UpgradeData& row : GlobalData::Instance().UpgradeConfig.GetData()) {
+    const UpgradeConfigData& table = GlobalData::Instance().UpgradeConfig;
+    for (const UpgradeConfigData::UpgradeData& row : table.GetData()) {
         // Level by level, free, with each level's attributes and grade points: the airport's totals
-        // then match its parts, as if every upgrade had been bought.
+        // then match its parts, as if every upgrade had been bought. A main level that a countdown
+        // finishes earns no grade points of its own.
         for (std::int32_t level = save.GetUpgradeLevel(row.Module, row.Id, row.Index); level < row.MaxLevel;
              level = save.AddUpgradeLevel(row.Module, row.Id, row.Index)) {
             GlobalData::AddUpgradeAttr(row.Module, row.Id, row.Index, level, 0);
-            GlobalData::AddAirportGrade(row.Module, row.Id, row.Index, level);
+            if (row.Id != 0 || row.Index != 0 || table.GetBuildTime(row.Module, level) == 0) {
+                GlobalData::AddAirportGrade(row.Module, row.Id, row.Index, level);
+            }
         }
         if (save.GetUpgradeLevel(row.Module, row.Id, row.Index) > 0) {
             save.SetModuleState(row.Module, row.Id, row.Index, GameDefine::AirportModuleState::Upgrade);

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     Modules, CompanionParts,
     ::testing::Values(
         CompanionCase{
-            "Restaurant", Restaurant, {{Restaurant, 1, 0}, {Restaurant, 0, 0}}, 4.0 + 5.0, 0.0, 1.0, 1 + 2},
+            "Restaurant", Restaurant, {{Restaurant, 1, 0}, {Restaurant, 0, 0}}, 4.0 + 5.0, 0.0, 1.0, 1},
         CompanionCase{"Supermarket",
                       AirportModule::SupermarketModule,
                       {{AirportModule::SupermarketModule, 1, 0},
@@ -170,21 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
                       10.0 + 20.0 + 68.0,
                       0.0,
                       2.0,
-                      1 + 1 + 2},
+                      1 + 1},
         CompanionCase{"VipLounge",
                       AirportModule::VipLoungeModule,
                       {{AirportModule::VipLoungeModule, 1, 0}, {AirportModule::VipLoungeModule, 0, 0}},
                       50.0 + 100.0,
                       0.0,
                       1.0,
-                      1 + 2},
+                      1},
         CompanionCase{"ToiletsComeAlone",
                       AirportModule::ToiletModule,
                       {{AirportModule::ToiletModule, 0, 0}},
                       0.0,
                       50.0,
                       0.0,
-                      2}),
+                      0}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 TEST_F(ConstructionTest, AFinishWithoutAConstructionChangesNothing) {
@@ -205,8 +205,9 @@ TEST_F(ConstructionTest, TheSupermarketsThirdShelfIsNotACompanion) {
     EXPECT_EQ(Level(AirportModule::SupermarketModule, 3, 0), 0);
 }
 
-// A timed upgrade of a built module gains what its level adds, like an instant upgrade does.
-TEST_F(ConstructionTest, ATimedUpgradeAddsTheLevelsAttributesAndGradePoints) {
+// A timed upgrade of a built module gains what its level adds, like an instant upgrade does, but
+// no grade points: those come only with the parts a construction brings along.
+TEST_F(ConstructionTest, ATimedUpgradeAddsTheLevelsAttributesButNoGradePoints) {
     constexpr AirportModule Check = AirportModule::CheckModule;
     Record().SetModuleState(ToInt(Check), 0, 0, AirportModuleState::Upgrade);
     Record().SetUpgradeLevel(ToInt(Check), 0, 0, 1);
@@ -225,7 +226,7 @@ TEST_F(ConstructionTest, ATimedUpgradeAddsTheLevelsAttributesAndGradePoints) {
     EXPECT_EQ(Level(Check), 2);
     EXPECT_EQ(Amount(GameProp::HourEfficiency), 1.5);
     EXPECT_EQ(Amount(GameProp::PowerSubProp), 2.0);
-    EXPECT_EQ(Amount(GameProp::AirportGrade), 3.0);
+    EXPECT_EQ(Amount(GameProp::AirportGrade), 0.0);
 }
 
 TEST_F(ConstructionTest, OrderingAConstructionShowsTheSiteFlagAndCountdown) {

@@ -280,21 +280,21 @@ engine::Json Part(int module, int id, int index, int level) {
 }
 
 TEST_F(GameSceneTest, TheWaitingHallSeatTasksCountItsOtherTwoSeatKindsToo) {
-    // Task 45: build 5 seats (part 1) in the waiting hall. Three are built, and one of each of the
+    // Task 31: build 5 seats (part 1) in the waiting hall. Three are built, and one of each of the
     // hall's other two seat kinds.
     WriteRecord({{"UpgradeListData",
                   {Part(8, 0, 0, 1), Part(8, 1, 0, 1), Part(8, 1, 1, 1), Part(8, 1, 2, 1), Part(8, 1, 3, 0),
                    Part(8, 6, 0, 1), Part(8, 7, 0, 1)}}});
     Enter();
-    ASSERT_EQ(GlobalData::Instance().TaskConfig.GetTaskMax(45), 5);
-    EXPECT_EQ(Save().GetTaskTimes(45), Decimal(5));
-    EXPECT_TRUE(Save().GetTaskSuccess(45));
+    ASSERT_EQ(GlobalData::Instance().TaskConfig.GetTaskMax(31), 5);
+    EXPECT_EQ(Save().GetTaskTimes(31), Decimal(5));
+    EXPECT_TRUE(Save().GetTaskSuccess(31));
     EXPECT_TRUE(Shown("MenuRightUp/TaskBtn/TaskFlag"));
 
     // The banner announces it (the last task achieved in table order) ...
     ASSERT_TRUE(Shown("UITaskTips"));
     auto* title = HudObject("UITaskTips/Describe")->GetComponent<engine::ui::Text>();
-    EXPECT_EQ(title->GetText(), GetTaskDescribe(*GlobalData::Instance().TaskConfig.GetData(45)));
+    EXPECT_EQ(title->GetText(), GetTaskDescribe(*GlobalData::Instance().TaskConfig.GetData(31)));
     Play(4.0);
     EXPECT_FALSE(Shown("UITaskTips"));
 

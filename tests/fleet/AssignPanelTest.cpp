@@ -101,14 +101,14 @@ TEST_F(AssignPanelTest, ColumnBComparesTheChosenLineWithWhereThePlaneFliesNow) {
     // The slot the plane flies is taken (by itself).
     EXPECT_FALSE(ConfirmEnabled());
 
-    // Sunny Isles (Sightseeing, 150) first, which brings Capital Express into view.
+    // Sunny Isles (Sightseeing, 1500) first, which brings Capital Express into view.
     Choose(Lines, "Line2");
-    EXPECT_EQ(Figure('B', "Ticket"), "150");
+    EXPECT_EQ(Figure('B', "Ticket"), "1500");
     EXPECT_EQ(Figure('B', "Perk"), "x1");
     EXPECT_EQ(FigureColor('B', "Perk"), fleetui::White);
     Choose(Lines, "Line3");
     EXPECT_EQ(Assign()->LineSelectIndex(), 3);
-    EXPECT_EQ(Figure('B', "Ticket"), "1500");
+    EXPECT_EQ(Figure('B', "Ticket"), "10000");
     EXPECT_EQ(FigureColor('B', "Ticket"), fleetui::Green);
     EXPECT_EQ(Figure('B', "Perk"), "x2");
     EXPECT_EQ(FigureColor('B', "Perk"), fleetui::Green);

@@ -151,4 +151,41 @@ TEST_F(DebugPanel, MaxUpgradeFinishesAConstructionUnderWayAsItsCountdownWould) {
     EXPECT_EQ(underWay.Grade, finished.Grade);
 }
 
+// Every level bought through the player actions, each construction finished as its countdown
+// would, with gold and power to spare; requirements are met by the passes before.
+void BuyEverything() {
+    GlobalData& hub = GlobalData::Instance();
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (const UpgradeConfigData::UpgradeData& row : hub.UpgradeConfig.GetData()) {
+            const AirportPartData part{static_cast<GameDefine::AirportModule>(row.Module), row.Id, row.Index};
+            hub.RecordSave.SetGamePropCount(GameProp::GoldProp, Decimal(2000000000));
+            hub.RecordSave.SetGamePropCount(GameProp::PowerAddProp,
+                                            hub.RecordSave.GetGamePropCount(GameProp::PowerSubProp) +
+                                                Decimal(100));
+            const bool built =
+                hub.RecordSave.GetModuleState(row.Module, 0, 0) != GameDefine::AirportModuleState::NoCreate;
+            const ActionCheck done = built ? UpgradePartAction{part}.Apply() : BuildPartAction{part}.Apply();
+            if (hub.RecordSave.GetModuleState(row.Module, 0, 0) == GameDefine::AirportModuleState::Creating) {
+                ModuleConstruction::BuildTimeFinish(part.Module);
+            }
+            progress |= done.Ok();
+        }
+    }
+}
+
+TEST_F(DebugPanel, MaxUpgradeLeavesTheGradeThatBuyingEveryLevelWould) {
+    const RecordSaveData::RecordData start = Save().Data();
+    BuyEverything();
+    const Decimal bought = Amount(GameProp::AirportGrade);
+    for (const UpgradeConfigData::UpgradeData& row : GlobalData::Instance().UpgradeConfig.GetData()) {
+        ASSERT_EQ(Save().GetUpgradeLevel(row.Module, row.Id, row.Index), row.MaxLevel)
+            << "part " << row.Module << "/" << row.Id << "/" << row.Index << " was never bought to its top";
+    }
+    Save().Data() = start;
+    debugactions::MaxUpgrade();
+    Step(2.0);
+    EXPECT_EQ(Amount(GameProp::AirportGrade), bought);
+}
+
 } // namespace

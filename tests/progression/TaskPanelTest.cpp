@@ -127,10 +127,13 @@ TEST_F(TaskPanel, ClaimingTheTopRowPaysOnceSlidesItOutAndBringsTheNextTaskIntoTh
     const glm::vec2 secondSlot = Slot(panel->FindChild("Parent/Items/TaskItem1"));
     const glm::vec2 thirdSlot = Slot(panel->FindChild("Parent/Items/TaskItem2"));
 
-    Tap(top, "ReceiveBtn");
+    // Looked at as the tap ends: a short flight (a few gems to a near counter) is over in half a second.
+    Step(1.0 / 60.0);
+    testsupport::TapObject(m_Engine, top->FindChild("ReceiveBtn"));
+    EXPECT_FALSE(panel->FindChild("Parent/Header/CloseBtn")->ActiveSelf()) << "hidden while the reward flies";
+    Step(0.5 - 1.0 / 60.0);
     EXPECT_EQ(Save().GetGamePropCount(reward.Id), before + Decimal(reward.Count));
     EXPECT_EQ(ClaimChanges, 1);
-    EXPECT_FALSE(panel->FindChild("Parent/Header/CloseBtn")->ActiveSelf()) << "hidden while the reward flies";
     EXPECT_TRUE(panel->FindChild("Parent/NoTouch")->ActiveSelf());
     // The claim is on disk already, not only in memory.
     std::ifstream file(SaveFolder() / "RecordData.json");

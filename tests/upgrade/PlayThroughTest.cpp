@@ -83,7 +83,7 @@ TEST_F(PlayThrough, ANewGamePlayedThroughTheUpgradePanel) {
     Decimal gold = Amount(GameProp::GoldProp);
     const Decimal power = Amount(GameProp::PowerSubProp);
     Press("Parent/UIUpgradePage/Upgrade/UpgradeBtn");
-    EXPECT_EQ(Amount(GameProp::GoldProp), gold - Decimal(200));
+    EXPECT_EQ(Amount(GameProp::GoldProp), gold - Decimal(160));
     EXPECT_EQ(Amount(GameProp::PowerSubProp), power + Decimal(2));
     Play(0.1);
     EXPECT_TRUE(Shows("Parent/UICreatePage"));
@@ -104,7 +104,9 @@ TEST_F(PlayThrough, ANewGamePlayedThroughTheUpgradePanel) {
         ReadSave("RecordData.json").find("\"Module\":6,\"Id\":1,\"Index\":2,\"CreateState\":0,\"Level\":2"),
         std::string::npos);
 
-    // The restaurant: paid, counted down, finished with its first dining table.
+    // The restaurant, some minutes of income later: paid, counted down, finished with its first
+    // dining table.
+    Save().AddGamePropCount(GameProp::GoldProp, Decimal(4000));
     Visit(AirportModule::RestaurantModule);
     ASSERT_TRUE(Shows("Parent/UINoCreatePage"));
     gold = Amount(GameProp::GoldProp);

@@ -13,6 +13,9 @@ PURCHASES = ("build ", "upgrade ", "unlock line ")
 FIRST_MINUTES = 600.0
 WAIT_LIMIT = 15 * 60.0
 EARLY_GAP = (30.0, 90.0)
+# Hourly income is paid once a game hour (30 s) and flights at their departures, so two cheap
+# upgrades may fit one payout; three purchases inside one payout would be a cascade.
+PAYOUT = 30.0
 ROUTE_2_BY = 3600.0
 ROUTE_4_BY = 72 * 3600.0
 GAVE_UP_LIMIT = 0.10
@@ -58,8 +61,13 @@ def rows(report):
     if len(played) > 1 and seconds - played[-1] > longest_wait and seconds <= 8 * 3600.0:
         longest_wait = seconds - played[-1]
 
-    yield ("purchases in the first 10 minutes", f"{len(early)}, gaps {', '.join(f'{g:.0f}' for g in early_gaps) or '-'} s",
-           len(early) >= 5 and all(EARLY_GAP[0] * 0.5 <= g <= EARLY_GAP[1] for g in early_gaps))
+    mean_gap = (early[-1] - early[0]) / (len(early) - 1) if len(early) > 1 else None
+    bunched = any(c - a < PAYOUT for a, c in zip(early, early[2:]))
+    yield ("purchases in the first 10 minutes",
+           f"{len(early)}, gaps {', '.join(f'{g:.0f}' for g in early_gaps) or '-'} s"
+           + (f" (mean {mean_gap:.0f} s)" if mean_gap is not None else ""),
+           len(early) >= 5 and max(early_gaps) <= EARLY_GAP[1] and not bunched and
+           EARLY_GAP[0] <= mean_gap <= EARLY_GAP[1])
     yield ("longest wait between purchases (first 8 h)", clock(longest_wait), longest_wait <= WAIT_LIMIT)
     route2 = line_opened(report, 2)
     yield ("route 2 opened", clock(route2), route2 is not None and route2 <= ROUTE_2_BY)

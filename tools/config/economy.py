@@ -40,9 +40,12 @@ def payback_minutes(cost):
     return 3.0 * (max(cost, 100.0) / 100.0) ** 0.47
 
 
-# Sales: a shop is paid per customer. Its counter is the limit most of the game: 60 / service time
-# customers a real minute, about 18 for a restaurant or supermarket counter in mid-game (3.3 s) and
-# 9 for the slower VIP reception, so a sale attribute earns back `Module.customers` times its value.
+# Sales: a shop is paid per customer. Sale prices are sized for its counter's pace: 60 / service
+# time customers a real minute, about 18 for a restaurant or supermarket counter in mid-game (3.3 s)
+# and 9 for the slower VIP reception, so a sale attribute earns back `Module.customers` times its
+# value. The arrivals follow the fleet (see the terminal square), so shops see fewer customers
+# than that until the fleet is large: sales are a small part of the income early and a quarter or
+# so late in the game, and the hourly income and the flights carry the rest.
 
 
 @dataclass(frozen=True)
@@ -137,7 +140,7 @@ class Module:
         return self.start * self.tier_growth() ** (tier - 1)
 
 
-MAIN_TIER_FACTOR = 1.5
+MAIN_TIER_FACTOR = 1.2
 FIRST_BUILD_FACTOR = 2.0
 
 # --- The eleven modules ------------------------------------------------------------------------
@@ -146,8 +149,18 @@ FIRST_BUILD_FACTOR = 2.0
 # the smoking room with the waiting hall's third, the supermarket with the restaurant's fourth and
 # the VIP lounge with the airport's third level; each starts at about the price level the early
 # modules have reached by then.
-# Capacity totals at the last levels match the statistics panel's full bars: visitors 120.8 per
-# game hour, ticket desks 120.8, security 64.95 passengers per game hour.
+# Desk capacity totals (HourEfficiency, which sizes the flights' loads and the statistics bars)
+# reach 120.8 per game hour at the ticket desks and 64.95 at security. What the desks really serve
+# is counters / service time (a counter at 4 s serves 7.5 a game hour), always ahead of arrivals.
+#
+# Arrivals follow what the planes take away, not the desks: a plane flies one slot a game day and
+# boards at most 40 of the passengers seated when it lands (seat groups of 16/16/16/10/10, only
+# where built), and a passenger who is not boarded soon gives up in the hall. A new airport has
+# about six planes and one seat row (about 4 boardings a game hour); forty planes carry ~67 an
+# hour. So the terminal square brings 3 x main + bus + taxi + walkway visitors (the main value
+# counts once per built source): about 1-2 a game hour at first, 62 at the top; its parts pay no
+# hourly income of their own, only through the passengers they bring, so a player adds arrivals
+# when the planes and seats can take them.
 MODULES = (
     Module(POWER, "Power Plant", start=150, starter=True, timed=False, main_power=0,
            main_curves={POWER_ADD: Curve(24, 120, step=1)},
@@ -194,10 +207,10 @@ MODULES = (
                         curves={HOUR_EFFICIENCY: Curve(2, 20), CONSUME_TIME: Curve(4.0, 1.2, geometric=True, step=0.1)}),
            )),
     Module(SQUARE, "Terminal Square", start=90, starter=True,
-           main_curves={VISITORS: Curve(3, 20.8)}, parts=(
-               PartKind(1, "Bus Stop", max_level=20, income=0.5, curves={VISITORS: Curve(5, 50)}),
-               PartKind(2, "Taxi Rank", max_level=20, income=0.5, unlock=(2,), curves={VISITORS: Curve(3, 30)}),
-               PartKind(3, "Walkway", max_level=20, income=0.5, unlock=(4,), curves={VISITORS: Curve(2, 20)}),
+           main_curves={VISITORS: Curve(0.2, 5)}, parts=(
+               PartKind(1, "Bus Stop", max_level=20, curves={VISITORS: Curve(1, 20)}),
+               PartKind(2, "Taxi Rank", max_level=20, unlock=(2,), curves={VISITORS: Curve(1, 14)}),
+               PartKind(3, "Walkway", max_level=20, unlock=(4,), curves={VISITORS: Curve(1, 13)}),
            )),
     Module(WAITING, "Waiting Hall", start=70, starter=True, timed=False, main_income=0.8, parts=(
                PartKind(1, "Seat Row", copies=3, max_level=10, income=0.9),
@@ -225,8 +238,10 @@ MODULES = (
 
 # The airport's own levels are the chapters of the game, priced by hand: level 2 stays cheap
 # because it is the first thing the route tutorial hint asks for; later levels cost about four
-# times the ticket hall's price of the tier they open.
-AIRPORT_LEVEL_COST = {0: 200, 1: 10000, 2: 1_100_000, 3: 120_000_000}
+# times the ticket hall's price of the tier they open. Level 1 is the new game's own airport,
+# paid from the starting gold, so a new game keeps only a few hundred gold after the tutorial's
+# purchases and the first upgrades come one by one as income arrives rather than all at once.
+AIRPORT_LEVEL_COST = {0: 4950, 1: 10000, 2: 1_100_000, 3: 120_000_000}
 # What each airport level needs first; level 1 needs nothing so the route-2 hint always works.
 AIRPORT_LEVEL_DEMAND = {0: (AIRPORT, 0), 1: (AIRPORT, 1), 2: (CHECK, 5), 3: (WAITING, 7)}
 
@@ -237,7 +252,17 @@ def part_exp(level):
 
 
 def main_exp(level):
-    """Grade points for leaving `level` of a main part: a new tier is worth several upgrades."""
+    """Grade points for leaving `level` of a main part: a new tier is worth several upgrades.
+
+    Only instant main levels pay them (the power plant, waiting hall, restrooms, smoking room and
+    airport, and the starter modules' first level, raised by the new game). A level finished by a
+    countdown adds its attributes (a paid level that added nothing would be lost gold) but no grade
+    points of its own; the parts the first construction brings along add theirs. That is how the
+    game is described, and the grade curve here is built on it: counting the timed levels too
+    gave about 27% more grade than these tables, which opened the routes and raised the grocery
+    stall's takings well ahead of the income they were priced against. The table still lists the
+    points of the timed levels (every level lists some); the game does not pay them.
+    """
     return 2 + level
 
 
@@ -250,6 +275,10 @@ def quick_gems(seconds):
 # Each route multiplies the value of a passenger; it opens at an airport grade and a gold price
 # that arrive around the same time as the airport level it needs. Route 2's price plus the airport's
 # level-2 price stay below the 21000 gold at which the game offers the route tutorial hint.
+# A flight earns mastery bonus x ticket x addition x its load, the load being the desks' hourly
+# capacity times the hours since the previous departure (at most 40), whoever boards. The fleet
+# grows slowly (chests), so the tickets climb ten-fold a route to keep the flights at a quarter or
+# more of the income once route 2 is open, against hourly income that grows with every purchase.
 @dataclass(frozen=True)
 class Line:
     id: int
@@ -262,16 +291,16 @@ class Line:
 
 LINES = (
     Line(1, "Coastal Hop", 4, 10, 0, 0),
-    Line(2, "Sunny Isles", 2, 150, 80, 10000),
-    Line(3, "Capital Express", 1, 1500, 320, 3_000_000),
-    Line(4, "Ocean Crossing", 3, 16000, 620, 400_000_000),
+    Line(2, "Sunny Isles", 2, 1500, 80, 10000),
+    Line(3, "Capital Express", 1, 10000, 300, 3_000_000),
+    Line(4, "Ocean Crossing", 3, 100000, 620, 400_000_000),
 )
 
 
 # --- Planes --------------------------------------------------------------------------------------
 # A plane type flies one timetable slot, so the number of distinct types owned is the fleet's
-# size; 40 types fill ~1560 passengers a day, which is what a fully upgraded security check
-# (64.95 an hour) lets through. Grades: green earns its ticket price (addition ~100%), blue ~125%,
+# size; 40 types carry up to 1600 passengers a game day (the arrivals at the top, see the
+# terminal square). Grades: green earns its ticket price (addition ~100%), blue ~125%,
 # purple ~160%. Spare copies buy stars (shown on the details panel). Specialties cycle through
 # business, sightseeing, long-distance and intercity so every route has matching planes of every
 # grade. Names are a family word (translated) plus a model code (kept as is).
@@ -338,10 +367,12 @@ BUILDINGS = ((0, "Grocery Stall"), (1, "Observation Tower"), (2, "Aviation Museu
 # A steady ladder of permanent goals. The table lists them in the order a typical player reaches
 # them (the generator orders them by the progression playthrough), so the task panel always offers
 # the next few. Rewards: gems and keys (the long-term currencies), ad tickets, or gold worth
-# GOLD_MINUTES of the income a player typically has when the task is done.
-GOLD_MINUTES = 10
+# GOLD_MINUTES of the income a player typically has when the task is done: a purchase or two,
+# not a cascade of them.
+GOLD_MINUTES = 2
 GRADE_TASKS = (25, 50, 80, 120, 160, 200, 250, 300, 400, 500, 600, 700, 800, 900, 1000)
-PEOPLE_TASKS = (200, 1000, 5000, 20000, 50000, 100000, 200000, 400000)
+# Passengers flown (the flights' loads): the fleet flies about 20000 in the first 8 hours.
+PEOPLE_TASKS = (200, 1000, 5000, 20000, 50000, 100000, 200000, 300000)
 MAIN_TASKS = ((TICKET, 3), (CHECK, 3), (SQUARE, 3), (WAITING, 3), (POWER, 3), (AIRPORT, 2), (TOILET, 3),
               (RESTAURANT, 3), (TICKET, 6), (CHECK, 6), (WAITING, 6), (AIRPORT, 3), (SMOKING, 3),
               (SUPERMARKET, 3), (VIP, 3), (AIRPORT, 4), (TICKET, 10), (CHECK, 10), (WAITING, 10),
@@ -354,9 +385,10 @@ BUILD_TASKS = (((TICKET, 1), 2), ((TICKET, 1), 3), ((TICKET, 1), 5), ((CHECK, 1)
                ((AIRPORT, 1), 4), ((SMOKING, 1), 3))
 LEVEL_TASKS = (((TICKET, 1), 5, 10), ((CHECK, 1), 4, 15), ((WAITING, 1), 3, 10), ((POWER, 1), 4, 10),
                ((RESTAURANT, 2), 5, 10), ((TOILET, 1), 4, 10), ((TICKET, 1), 5, 20), ((CHECK, 1), 4, 20))
-# Reward by position in the ladder: every task gives one of these, in turn, growing with the ladder.
+# Reward by position in the ladder: every task gives one of these, in turn, growing with the ladder;
+# the first task (reached within the first minute) pays gems.
 def task_reward(position):
-    turn = position % 5
+    turn = (position + 1) % 5
     if turn in (0, 3):
         return ("gold",)
     if turn == 1:
