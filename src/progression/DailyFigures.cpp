@@ -2,6 +2,10 @@
 
 #include "core/GlobalData.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace {
 
 using GameDefine::GameProp;
@@ -31,6 +35,31 @@ double DailyEfficiency(GameDefine::AirportModule module) {
            HoursPerDay;
 }
 
+// The bars measure against the game's own content, so a fully grown airport shows no warning; a
+// table that gives nothing still divides by one.
+CapacityBar Against(double value, double reference) {
+    return {value, std::max(reference, 1.0)};
+}
+
+// A day of `attribute` with every part of `module` (of every module when none) at its last level.
+double DailyTop(GameProp attribute, std::optional<GameDefine::AirportModule> module = std::nullopt) {
+    double top = 0.0;
+    for (const UpgradeConfigData::UpgradeData& row : GlobalData::Instance().UpgradeConfig.GetData()) {
+        if (!module || row.Module == ToInt(*module)) {
+            top += GlobalData::Instance().UpgradeConfig.GetLevleUpValueNowCount(
+                row.Module, row.Id, row.Index, row.MaxLevel, ToInt(attribute));
+        }
+    }
+    return top * HoursPerDay;
+}
+
+// Every plane type flying one slot of the timetable.
+double DailySeatsTop() {
+    const auto slots = static_cast<std::size_t>((LastLine - FirstLine + 1) * HoursPerDay);
+    const std::size_t planes = GlobalData::Instance().PlaneConfig.GetDataList().size();
+    return static_cast<double>(std::min(planes, slots) * GameDefine::PlaneMaxPeople);
+}
+
 } // namespace
 
 DailyFigures DailyFigures::Compute() {
@@ -43,11 +72,15 @@ DailyFigures DailyFigures::Compute() {
         (save.GetGamePropCount(GameProp::DealGoldProp) * Decimal(HoursPerDay) * boost).ToInt64());
     figures.PlaneTicket = GlobalData::GetAllPlaneTicket();
     figures.DayProfit = figures.Subsidies + figures.DealGold + figures.PlaneTicket;
-    figures.Visitors = {
-        (save.GetGamePropCount(GameProp::VisitorAmountProp) * Decimal(HoursPerDay)).ToDouble(),
-        VisitorReference};
-    figures.TicketDesk = {DailyEfficiency(GameDefine::AirportModule::TicketModule), TicketReference};
-    figures.Check = {DailyEfficiency(GameDefine::AirportModule::CheckModule), CheckReference};
-    figures.PlaneSeats = {static_cast<double>(FlownHours() * GameDefine::PlaneMaxPeople), PlaneSeatReference};
+    using GameDefine::AirportModule;
+    figures.Visitors =
+        Against((save.GetGamePropCount(GameProp::VisitorAmountProp) * Decimal(HoursPerDay)).ToDouble(),
+                DailyTop(GameProp::VisitorAmountProp));
+    for (auto [bar, module] : {std::pair{&figures.TicketDesk, AirportModule::TicketModule},
+                               std::pair{&figures.Check, AirportModule::CheckModule}}) {
+        *bar = Against(DailyEfficiency(module), DailyTop(GameProp::HourEfficiency, module));
+    }
+    figures.PlaneSeats =
+        Against(static_cast<double>(FlownHours() * GameDefine::PlaneMaxPeople), DailySeatsTop());
     return figures;
 }

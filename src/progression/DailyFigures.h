@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The airport's day in figures, as the statistics panel shows them: what it earns in a day and
-// how many people a day each bottleneck can take, against the reference a good airport reaches.
+// how many people a day each bottleneck can take, against what the fully grown airport reaches.
 struct CapacityBar {
     double Value = 0.0;
     double Reference = 1.0;
@@ -15,11 +15,6 @@ struct CapacityBar {
 };
 
 struct DailyFigures {
-    static constexpr double VisitorReference = 2899.2;
-    static constexpr double TicketReference = 2899.2;
-    static constexpr double CheckReference = 1558.8;
-    static constexpr double PlaneSeatReference = 3840.0;
-
     // Whole gold a day: the hourly subsidies, the hourly sales (x1.5 while the profit boost runs)
     // and the flights' tickets; their sum.
     std::int32_t Subsidies = 0;

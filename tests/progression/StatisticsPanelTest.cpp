@@ -3,10 +3,13 @@
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
 #include "progression/DailyFigures.h"
+#include "support/GameTest.h"
 #include "ui/UIPanelAttrs.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -14,16 +17,28 @@ using GameDefine::GameProp;
 
 class StatisticsPanel : public boosttest::BoostTest {
 protected:
-    // Every hour of the first `lines` routes flown by the first plane of the table.
-    static void FlyEveryHour(int lines) {
+    // The first `hours` slots of the timetable, route by route, flown by the first plane of the
+    // table; the routes they reach are open, the others locked.
+    static void FlyHours(int hours) {
         const std::int32_t plane = GlobalData::Instance().PlaneConfig.GetDataList().at(0).PlaneId;
         Save().AddPlaneCount(plane, 1);
         for (int line = 1; line <= 4; ++line) {
-            Save().SetLineLock(line, line <= lines);
+            Save().SetLineLock(line, (line - 1) * 24 < hours);
             for (int hour = 0; hour < 24; ++hour) {
-                Save().SetTimeTablePlane(line, hour, line <= lines ? plane : 0);
+                Save().SetTimeTablePlane(line, hour, (line - 1) * 24 + hour < hours ? plane : 0);
             }
         }
+    }
+};
+
+// The airport the game grows to when every part is at its last level and every plane type flies.
+class GrownStatistics : public testsupport::GameTest {
+protected:
+    GrownStatistics() {
+        std::filesystem::copy(SKYHUB_SOURCE_DIR "/tests/fixtures/scene_busy/Save", SaveFolder(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        StartUp();
     }
 };
 
@@ -40,7 +55,7 @@ TEST_F(StatisticsPanel, IncomesAreADayOfTheHourlyFigures) {
         SetAmount(GameProp::RewardGoldProp, *Decimal::Parse(c.Reward));
         SetAmount(GameProp::DealGoldProp, *Decimal::Parse(c.Deal));
         Save().SetAdsRewardState(c.Boosted);
-        FlyEveryHour(0);
+        FlyHours(0);
         const DailyFigures figures = DailyFigures::Compute();
         EXPECT_EQ(figures.Subsidies, c.Subsidies);
         EXPECT_EQ(figures.DealGold, c.DealGold);
@@ -55,7 +70,9 @@ TEST_F(StatisticsPanel, TheSheetShowsTheDayAndColoursOnlyTheShortBars) {
     SetAmount(GameProp::RewardGoldProp, *Decimal::Parse("12.5"));
     SetAmount(GameProp::DealGoldProp, Decimal(10));
     Save().SetAdsRewardState(true);
-    FlyEveryHour(2);
+    // Half of what the plane types can fly: as many hours as there are types, 40 seats each.
+    const auto types = static_cast<int>(GlobalData::Instance().PlaneConfig.GetDataList().size());
+    FlyHours(types / 2);
     const DailyFigures figures = DailyFigures::Compute();
     EXPECT_GT(figures.PlaneTicket, 0);
     EXPECT_EQ(figures.PlaneTicket, GlobalData::GetAllPlaneTicket());
@@ -69,8 +86,8 @@ TEST_F(StatisticsPanel, TheSheetShowsTheDayAndColoursOnlyTheShortBars) {
     EXPECT_EQ(Shown(panel, "Parent/PlaneTicket/Value"), ZstringHelper::FormatMoney(figures.PlaneTicket));
     EXPECT_EQ(Shown(panel, "Parent/DayProfit/Value"), ZstringHelper::FormatMoney(660 + figures.PlaneTicket));
 
-    // 48 flown hours: 1,920 seats, half the reference, not short.
-    EXPECT_EQ(Shown(panel, "Parent/PlanePeople/Value"), "1,920");
+    // Half the reference, not short.
+    EXPECT_EQ(Shown(panel, "Parent/PlanePeople/Value"), ZstringHelper::FormatMoney(types / 2 * 40));
     const auto* seats = panel->FindChild("Parent/PlanePeople/Value")->GetComponent<engine::ui::Text>();
     const auto* seatBar =
         panel->FindChild("Parent/PlanePeople/Track/Fill")->GetComponent<engine::ui::Image>();
@@ -90,6 +107,16 @@ TEST_F(StatisticsPanel, TheSheetShowsTheDayAndColoursOnlyTheShortBars) {
     Tap(panel, "Parent/Header/CloseBtn");
     Step(0.6);
     EXPECT_EQ(Dialog("UIGameAnalyticsPanel"), nullptr);
+}
+
+TEST_F(GrownStatistics, EveryBarIsFullAndNoneIsShort) {
+    const DailyFigures figures = DailyFigures::Compute();
+    for (const auto& [name, bar] :
+         {std::pair{"visitors", figures.Visitors}, std::pair{"ticket", figures.TicketDesk},
+          std::pair{"check", figures.Check}, std::pair{"seats", figures.PlaneSeats}}) {
+        EXPECT_NEAR(bar.Fill(), 1.0, 1e-6) << name << ": " << bar.Value << " of " << bar.Reference;
+        EXPECT_FALSE(bar.IsShort()) << name;
+    }
 }
 
 } // namespace
