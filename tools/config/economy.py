@@ -149,8 +149,9 @@ FIRST_BUILD_FACTOR = 2.0
 # the smoking room with the waiting hall's third, the supermarket with the restaurant's fourth and
 # the VIP lounge with the airport's third level; each starts at about the price level the early
 # modules have reached by then.
-# Desk capacity totals (HourEfficiency, which sizes the flights' loads and the statistics bars)
-# reach 120.8 per game hour at the ticket desks and 64.95 at security. What the desks really serve
+# Desk capacity totals (HourEfficiency, which sizes the flights' loads) reach 120.8 per game hour at
+# the ticket desks and 64.95 at security; the statistics bars are full at whatever the tables' top
+# levels give. What the desks really serve
 # is counters / service time (a counter at 4 s serves 7.5 a game hour), always ahead of arrivals.
 #
 # Arrivals follow what the planes take away, not the desks: a plane flies one slot a game day and
