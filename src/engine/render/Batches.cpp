@@ -3,14 +3,25 @@
 #include "engine/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
 namespace engine::render {
 
 std::size_t BatchList::KeyHash::operator()(const Key& key) const {
     const std::hash<const void*> hash;
-    return hash(key.Mesh) ^ (hash(key.Surface) * 31u);
+    return hash(key.Mesh) ^ (hash(key.Surface) * 31u) ^ (std::hash<float>()(key.DetailScale) * 131u);
+}
+
+float BatchList::DetailScaleFor(const std::shared_ptr<const Model>& model, float pixelsPerUnit) {
+    auto found = m_Bands.find(model.get());
+    if (found == m_Bands.end()) {
+        found = m_Bands.emplace(model.get(), ModelBands{model, DetailBands(*model)}).first;
+    }
+    const DetailBands& bands = found->second.Bands;
+    return bands.ScaleOf(bands.BandFor(pixelsPerUnit));
 }
 
 std::size_t BatchList::InstanceCount() const {
@@ -21,7 +32,7 @@ std::size_t BatchList::InstanceCount() const {
     return count;
 }
 
-void BatchList::Collect(const std::vector<MeshRenderer*>& renderers) {
+void BatchList::Collect(const std::vector<MeshRenderer*>& renderers, float pixelsPerWorldUnit) {
     for (Batch& batch : m_Batches) {
         batch.Instances.clear();
     }
@@ -31,11 +42,17 @@ void BatchList::Collect(const std::vector<MeshRenderer*>& renderers) {
             continue;
         }
         const auto& material = renderer->SharedMaterial();
-        auto [slot, added] = m_Index.try_emplace(Key{model.get(), material.get()}, m_Batches.size());
-        if (added) {
-            m_Batches.push_back(Batch{model, material, {}});
-        }
         const glm::mat4 transform = renderer->Owner()->LocalToWorld();
+        // The longest axis of the object's scale: round parts are never faceted for less.
+        const float stretch =
+            std::max({glm::length(glm::vec3(transform[0])), glm::length(glm::vec3(transform[1])),
+                      glm::length(glm::vec3(transform[2]))});
+        const float detailScale = DetailScaleFor(model, pixelsPerWorldUnit * stretch);
+        auto [slot, added] =
+            m_Index.try_emplace(Key{model.get(), material.get(), detailScale}, m_Batches.size());
+        if (added) {
+            m_Batches.push_back(Batch{model, material, detailScale, {}});
+        }
         m_Batches[slot->second].Instances.push_back(
             {transform, glm::transpose(glm::inverse(glm::mat3(transform))),
              renderer->Colour() * renderer->BlockColour(),
@@ -60,7 +77,8 @@ void BatchList::DropEmptyBatches() {
     if (dropped) {
         m_Index.clear();
         for (std::size_t i = 0; i < m_Batches.size(); ++i) {
-            m_Index.emplace(Key{m_Batches[i].Mesh.get(), m_Batches[i].Surface.get()}, i);
+            m_Index.emplace(
+                Key{m_Batches[i].Mesh.get(), m_Batches[i].Surface.get(), m_Batches[i].DetailScale}, i);
         }
     }
 }

@@ -173,13 +173,18 @@ bool LitPass::Init(int shadowMapSize) {
     return true;
 }
 
-const LitPass::GpuMesh* LitPass::MeshFor(const std::shared_ptr<const Model>& model) {
-    if (auto found = m_Meshes.find(model.get()); found != m_Meshes.end()) {
+std::size_t LitPass::MeshKeyHash::operator()(const MeshKey& key) const {
+    return std::hash<const void*>()(key.Source) ^ (std::hash<float>()(key.DetailScale) * 31u);
+}
+
+const LitPass::GpuMesh* LitPass::MeshFor(const Batch& batch) {
+    const MeshKey key{batch.Mesh.get(), batch.DetailScale};
+    if (auto found = m_Meshes.find(key); found != m_Meshes.end()) {
         return found->second.VertexCount > 0 ? &found->second : nullptr;
     }
-    GpuMesh& mesh = m_Meshes[model.get()];
-    mesh.Source = model;
-    const std::vector<MeshVertex> vertices = BuildModelMesh(*model);
+    GpuMesh& mesh = m_Meshes[key];
+    mesh.Source = batch.Mesh;
+    const std::vector<MeshVertex> vertices = BuildModelMesh(*batch.Mesh, batch.DetailScale);
     mesh.VertexCount = static_cast<GLsizei>(vertices.size());
     if (vertices.empty()) {
         return nullptr;
@@ -247,7 +252,7 @@ void LitPass::DrawBatches(GLint materialColour, GLint materialEmission, PassStat
     const auto& batches = m_Batches.Batches();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
-        const GpuMesh* mesh = MeshFor(batch.Mesh);
+        const GpuMesh* mesh = MeshFor(batch);
         if (mesh == nullptr) {
             continue;
         }
@@ -288,7 +293,9 @@ glm::mat4 LitPass::DrawShadows(const Camera& camera, const FrameLighting& lighti
 
 PassStats LitPass::Draw(const Camera& camera, glm::ivec2 viewport, const FrameLighting& lighting,
                         GLuint framebuffer) {
-    m_Batches.Collect(MeshRenderer::All());
+    // An orthographic view: one world unit covers the same pixels anywhere on screen.
+    m_Batches.Collect(MeshRenderer::All(),
+                      static_cast<float>(viewport.y) / (2.0f * camera.OrthographicSize()));
     Upload();
     const bool shadows = m_HasShadows && lighting.ShadowStrength > 0.0f;
     const glm::mat4 shadowMatrix = shadows ? DrawShadows(camera, lighting, framebuffer) : glm::mat4(1.0f);

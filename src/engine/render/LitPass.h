@@ -30,8 +30,9 @@ struct PassStats {
     int Instances = 0;
 };
 
-// Draws every live MeshRenderer, one instanced draw call per (model, material), first into the
-// sun's shadow map and then lit into the frame. Each model is turned into a vertex buffer once;
+// Draws every live MeshRenderer, one instanced draw call per (model, material, detail band), first
+// into the sun's shadow map and then lit into the frame. Each model is turned into a vertex buffer
+// once per detail band it is drawn at (a crowd seen from afar gets fewer facets than up close);
 // per frame only the instance data is written, into buffers that keep their size, so a steady
 // scene allocates nothing.
 class LitPass {
@@ -57,7 +58,16 @@ private:
         GLsizei VertexCount = 0;
     };
 
-    const GpuMesh* MeshFor(const std::shared_ptr<const Model>& model);
+    struct MeshKey {
+        const Model* Source;
+        float DetailScale;
+        bool operator==(const MeshKey&) const = default;
+    };
+    struct MeshKeyHash {
+        std::size_t operator()(const MeshKey& key) const;
+    };
+
+    const GpuMesh* MeshFor(const Batch& batch);
     void Upload();
     void BindInstances(std::size_t firstInstance) const;
     // Draws every batch with the program in use; the material uniforms are -1 for the depth pass.
@@ -74,7 +84,7 @@ private:
     GLint m_ToLight = -1, m_LightColour = -1, m_SkyAmbient = -1, m_GroundAmbient = -1;
     GLuint m_InstanceBuffer = 0;
     std::size_t m_InstanceCapacity = 0;
-    std::unordered_map<const Model*, GpuMesh> m_Meshes;
+    std::unordered_map<MeshKey, GpuMesh, MeshKeyHash> m_Meshes;
     BatchList m_Batches;
     std::vector<std::size_t> m_FirstInstances; // where each batch starts in the instance buffer
 };

@@ -87,3 +87,21 @@ TEST_F(BatchesTest, InstancesCarryTransformTintAndGlow) {
     m_Batches.Collect(MeshRenderer::All());
     EXPECT_EQ(m_Batches.Batches().at(0).Instances.at(0).Glow, glm::vec3(0.6f));
 }
+
+// A sphere far off and the same sphere up close need different meshes; two far off share one.
+TEST_F(BatchesTest, SplitsAModelByHowLargeItShows) {
+    Renderer(PrimitiveShape::Sphere);
+    Renderer(PrimitiveShape::Sphere, {2, 0, 0});
+    Renderer(PrimitiveShape::Sphere, {4, 0, 0})->Owner()->SetLocalScale(glm::vec3(50));
+    m_Batches.Collect(MeshRenderer::All(), 2.0f);
+    ASSERT_EQ(m_Batches.Batches().size(), 2u);
+    const Batch& first = m_Batches.Batches()[0];
+    const Batch& second = m_Batches.Batches()[1];
+    const Batch& small = first.Instances.size() == 2 ? first : second;
+    const Batch& large = first.Instances.size() == 2 ? second : first;
+    ASSERT_EQ(small.Instances.size(), 2u);
+    EXPECT_LT(small.DetailScale, large.DetailScale);
+
+    m_Batches.Collect(MeshRenderer::All());
+    EXPECT_EQ(m_Batches.Batches().size(), 1u) << "drawn as close as can be, all get the full mesh";
+}

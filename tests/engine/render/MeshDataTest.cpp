@@ -1,5 +1,7 @@
 #include "engine/render/MeshData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -65,3 +67,50 @@ TEST(ModelMesh, DropsPartsSquashedFlat) {
     const Model model({{PrimitiveShape::Box, {}, {}, {1, 0, 1}, glm::vec4(1), {}}});
     EXPECT_EQ(BuildModelMesh(model).size(), 2u * 2u * 3u) << "only the top and bottom remain";
 }
+
+namespace {
+
+struct DistanceCase {
+    PrimitiveShape Shape;
+    float PixelsPerUnit;
+    bool FewerFacets; // else drawn large enough for the full mesh
+};
+
+class FacetsFromAfar : public ::testing::TestWithParam<DistanceCase> {};
+
+} // namespace
+
+// Drawn small, a round part gets fewer facets, but its flat sides never lie more than the
+// tolerance inside the true curve on screen, so it looks the same.
+TEST_P(FacetsFromAfar, KeepTheOutlineWithinHalfAPixel) {
+    const auto [shape, pixelsPerUnit, fewerFacets] = GetParam();
+    const float radius = 1.5f;
+    const Model model({{shape, {1, 2, 3}, {}, glm::vec3(2 * radius), glm::vec4(1), {}}});
+    const auto vertices = BuildModelMesh(model, pixelsPerUnit);
+    ASSERT_FALSE(vertices.empty());
+    float widestGap = 0.0f;
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+        const glm::vec3 normal = vertices[i].Normal;
+        if (shape != PrimitiveShape::Sphere && std::abs(normal.y) > 0.5f) {
+            continue; // a cylinder's caps are flat anyway
+        }
+        const float inside = glm::dot(normal, vertices[i].Position - glm::vec3(1, 2, 3));
+        widestGap = std::max(widestGap, radius - inside);
+    }
+    const auto upClose = BuildModelMesh(model);
+    if (!fewerFacets) {
+        EXPECT_EQ(vertices.size(), upClose.size());
+        return;
+    }
+    EXPECT_LE(widestGap * pixelsPerUnit, engine::render::FacetTolerancePixels + 1e-4f);
+    EXPECT_LT(vertices.size(), upClose.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FacetsFromAfar,
+                         ::testing::Values(DistanceCase{PrimitiveShape::Sphere, 0.3f, true},
+                                           DistanceCase{PrimitiveShape::Sphere, 1.0f, true},
+                                           DistanceCase{PrimitiveShape::Sphere, 8.0f, false},
+                                           DistanceCase{PrimitiveShape::Cylinder, 0.3f, true},
+                                           DistanceCase{PrimitiveShape::Cylinder, 2.0f, true},
+                                           DistanceCase{PrimitiveShape::Cylinder, 5.0f, false},
+                                           DistanceCase{PrimitiveShape::Cone, 0.3f, true}));
