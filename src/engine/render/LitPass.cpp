@@ -277,16 +277,18 @@ void LitPass::DrawBatches(GLint materialColour, GLint materialEmission, PassStat
 glm::mat4 LitPass::DrawShadows(const Camera& camera, const FrameLighting& lighting, GLuint framebuffer) {
     const glm::mat4 sun = FitShadowViewProjection(camera, -lighting.ToLight, CasterHeight, m_Shadows.Size());
     m_Shadows.Begin();
-    // Both faces cast (the sun's view is not mirrored like the camera's); the offset keeps lit
-    // faces from shadowing themselves.
-    glDisable(GL_CULL_FACE);
+    // Only the faces turned to the sun cast: they are what it sees first, and a software
+    // rasteriser keeps every triangle it is given until the pass is drawn. The sun's view is not
+    // mirrored like the camera's, so outward faces turn counter-clockwise in it. The offset keeps
+    // lit faces from shadowing themselves.
+    glFrontFace(GL_CCW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     glUseProgram(m_DepthShader.Id());
     glUniformMatrix4fv(m_DepthViewProjection, 1, GL_FALSE, glm::value_ptr(sun));
     DrawBatches(-1, -1, nullptr);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return ClipToTexture * sun;
 }

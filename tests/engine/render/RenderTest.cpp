@@ -5,6 +5,7 @@
 #include "engine/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
@@ -149,6 +150,26 @@ TEST_F(RenderTest, EmissionShowsOnlyOnAnEmissiveMaterial) {
     block.SetColor(MaterialPropertyBlock::EmissionColor, {0.6f, 0.6f, 0.6f, 0});
     box->SetPropertyBlock(block);
     EXPECT_GT(brightness(), dim + 3 * 90);
+}
+
+// The sun leans towards +Z: the ground on that side of a tall box lies in its shadow, while the
+// box's own sunlit top is as bright as open ground of the same colour.
+TEST_F(RenderTest, ATallBoxShadowsTheGroundAwayFromTheSun) {
+    const Camera* camera = TopDownCamera();
+    GameObject* sun = GameObject::Create("Sun");
+    sun->SetLocalEulerAngles({60, 0, 0});
+    sun->AddComponent<Light>();
+    const glm::vec4 grey{0.6f, 0.6f, 0.6f, 1};
+    Box({0, -0.5f, 0}, {20, 1, 20}, grey);
+    Box({0, 3, 0}, {1, 6, 1}, grey);
+    m_Engine.Step(1.0 / 60.0);
+    auto brightness = [&](glm::vec3 world) {
+        const glm::ivec3 pixel = PixelAt(glm::ivec2(camera->WorldToScreenPoint(world)));
+        return pixel.r + pixel.g + pixel.b;
+    };
+    const int open = brightness({0, 0, -2});
+    EXPECT_LT(brightness({0, 0, 2}), open - 30) << "the shadow side";
+    EXPECT_NEAR(brightness({0, 6, 0}), open, 6) << "the top is not shadowed by the box itself";
 }
 
 TEST_F(RenderTest, DrawsAgainInANewWindow) {
