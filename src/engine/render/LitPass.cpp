@@ -4,6 +4,10 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine::render {
@@ -121,10 +125,50 @@ constexpr GLuint NormalMatrixLocation = 8;
 constexpr GLuint TintLocation = 11;
 constexpr GLuint GlowLocation = 12;
 
-void VertexAttribute(GLuint location, GLint components, std::size_t stride, std::size_t offset) {
+void VertexAttribute(GLuint location, GLint components, std::size_t stride, std::size_t offset,
+                     GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(location, components, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE,
+                          static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
+}
+
+// A mesh vertex as the driver keeps it, in under half the bytes of MeshVertex: the normal in
+// three signed 10-bit parts, the colours in a byte per channel (exactly what their #RRGGBB form
+// holds). A glow above one is clamped, which changes nothing: the shader clamps the sum to one.
+struct PackedVertex {
+    glm::vec3 Position;
+    std::uint32_t Normal;
+    std::array<std::uint8_t, 4> Colour;
+    std::array<std::uint8_t, 4> Emission;
+};
+
+std::uint32_t PackNormal(const glm::vec3& normal) {
+    std::uint32_t packed = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto part =
+            static_cast<std::int32_t>(std::lround(std::clamp(normal[axis], -1.0f, 1.0f) * 511.0f));
+        packed |= (static_cast<std::uint32_t>(part) & 0x3FFu) << (10 * axis);
+    }
+    return packed;
+}
+
+std::array<std::uint8_t, 4> PackColour(const glm::vec4& colour) {
+    std::array<std::uint8_t, 4> bytes{};
+    for (int channel = 0; channel < 4; ++channel) {
+        bytes[static_cast<std::size_t>(channel)] =
+            static_cast<std::uint8_t>(std::lround(std::clamp(colour[channel], 0.0f, 1.0f) * 255.0f));
+    }
+    return bytes;
+}
+
+std::vector<PackedVertex> Pack(const std::vector<MeshVertex>& vertices) {
+    std::vector<PackedVertex> packed;
+    packed.reserve(vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        packed.push_back({vertex.Position, PackNormal(vertex.Normal), PackColour(vertex.Colour),
+                          PackColour(glm::vec4(vertex.Emission, 0.0f))});
+    }
+    return packed;
 }
 
 } // namespace
@@ -193,12 +237,13 @@ const LitPass::GpuMesh* LitPass::MeshFor(const Batch& batch) {
     glGenBuffers(1, &mesh.VertexBuffer);
     glBindVertexArray(mesh.VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.VertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
-                 vertices.data(), GL_STATIC_DRAW);
-    VertexAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, Position));
-    VertexAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, Normal));
-    VertexAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, Colour));
-    VertexAttribute(3, 3, sizeof(MeshVertex), offsetof(MeshVertex, Emission));
+    const std::vector<PackedVertex> packed = Pack(vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)),
+                 packed.data(), GL_STATIC_DRAW);
+    VertexAttribute(0, 3, sizeof(PackedVertex), offsetof(PackedVertex, Position));
+    VertexAttribute(1, 4, sizeof(PackedVertex), offsetof(PackedVertex, Normal), GL_INT_2_10_10_10_REV);
+    VertexAttribute(2, 4, sizeof(PackedVertex), offsetof(PackedVertex, Colour), GL_UNSIGNED_BYTE);
+    VertexAttribute(3, 3, sizeof(PackedVertex), offsetof(PackedVertex, Emission), GL_UNSIGNED_BYTE);
     for (GLuint location = ModelLocation; location <= GlowLocation; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
