@@ -65,6 +65,16 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     return std::make_shared<Texture>(size, Format::Rgba8, std::move(pixels), file.stem().string());
 }
 
+void Texture::GrowTo(int height) {
+    if (height <= m_Size.y) {
+        return;
+    }
+    const std::size_t bytesPerPixel = m_Format == Format::Rgba8 ? 4 : 1;
+    m_Pixels.resize(static_cast<std::size_t>(m_Size.x) * static_cast<std::size_t>(height) * bytesPerPixel, 0);
+    m_Size.y = height;
+    m_Changed = true;
+}
+
 std::uint8_t Texture::AlphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Size.x || y >= m_Size.y) {
         return 0;

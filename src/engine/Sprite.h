@@ -42,6 +42,8 @@ public:
         return m_Pixels;
     }
     void MarkChanged() { m_Changed = true; }
+    // Makes a run-time texture taller, keeping its rows where they are (the new ones blank).
+    void GrowTo(int height);
 
     // The GL texture of the current context, uploaded now if needed (again after the context
     // changed: GL objects die with the context that made them); 0 when no window is open.

@@ -11,7 +11,9 @@ namespace engine::ui {
 
 namespace {
 
-constexpr int AtlasSize = 2048;
+constexpr int AtlasWidth = 2048;
+constexpr int FirstAtlasHeight = 256;
+constexpr int LargestAtlasHeight = 2048;
 constexpr int Padding = 1;
 constexpr int SolidSpotSize = 4;
 constexpr const char* FallbackFile = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
@@ -68,8 +70,9 @@ void FontLibrary::Reset() {
 
 FontLibrary::FontLibrary()
     : m_Atlas(std::make_unique<Texture>(
-          glm::ivec2(AtlasSize), Texture::Format::Alpha8,
-          std::vector<std::uint8_t>(static_cast<std::size_t>(AtlasSize) * AtlasSize, 0), "GlyphAtlas")) {
+          glm::ivec2(AtlasWidth, FirstAtlasHeight), Texture::Format::Alpha8,
+          std::vector<std::uint8_t>(static_cast<std::size_t>(AtlasWidth) * FirstAtlasHeight, 0),
+          "GlyphAtlas")) {
     ReserveSolidSpot();
     // SDL_ttf counts its starts: the fonts hold a start of their own for as long as they live, so
     // another user's TTF_Quit (the 3D text pass of an earlier window) cannot free them under us.
@@ -220,7 +223,7 @@ void FontLibrary::Rasterise(Glyph& glyph, char32_t code, int pixelSize) {
     auto& pixels = m_Atlas->MutablePixels();
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            pixels[static_cast<std::size_t>(at.y + y) * AtlasSize + static_cast<std::size_t>(at.x + x)] =
+            pixels[static_cast<std::size_t>(at.y + y) * AtlasWidth + static_cast<std::size_t>(at.x + x)] =
                 alphaAt(inkMin.x + x, inkMin.y + y);
         }
     }
@@ -232,21 +235,24 @@ void FontLibrary::Rasterise(Glyph& glyph, char32_t code, int pixelSize) {
     int ascent = TTF_FontAscent(face.Font);
     glyph.BitmapTopLeft = {inkMin.x - penInCell, ascent - inkMin.y};
     glyph.BitmapSize = size;
-    glyph.UvTopLeft = glm::vec2(at) / static_cast<float>(AtlasSize);
-    glyph.UvBottomRight = glm::vec2(at + size) / static_cast<float>(AtlasSize);
+    const glm::vec2 atlasSize(m_Atlas->Size());
+    glyph.UvTopLeft = glm::vec2(at) / atlasSize;
+    glyph.UvBottomRight = glm::vec2(at + size) / atlasSize;
 }
 
 bool FontLibrary::Pack(glm::ivec2 size, glm::ivec2& at) {
     glm::ivec2 padded = size + Padding;
-    if (padded.x > AtlasSize || padded.y > AtlasSize) {
+    if (padded.x > AtlasWidth || padded.y > LargestAtlasHeight) {
         return false;
     }
-    if (m_ShelfCursor.x + padded.x > AtlasSize) {
+    if (m_ShelfCursor.x + padded.x > AtlasWidth) {
         m_ShelfCursor = {0, m_ShelfCursor.y + m_ShelfHeight};
         m_ShelfHeight = 0;
     }
-    if (m_ShelfCursor.y + padded.y > AtlasSize) {
-        return false;
+    while (m_ShelfCursor.y + padded.y > m_Atlas->Size().y) {
+        if (!GrowAtlas()) {
+            return false;
+        }
     }
     at = m_ShelfCursor;
     m_ShelfCursor.x += padded.x;
@@ -254,10 +260,32 @@ bool FontLibrary::Pack(glm::ivec2 size, glm::ivec2& at) {
     return true;
 }
 
+bool FontLibrary::GrowAtlas() {
+    const int height = m_Atlas->Size().y;
+    if (height >= LargestAtlasHeight) {
+        return false;
+    }
+    m_Atlas->GrowTo(std::min(height * 2, LargestAtlasHeight));
+    // Rows stay where they are; only their share of the taller texture shrinks.
+    const float shrink = static_cast<float>(height) / static_cast<float>(m_Atlas->Size().y);
+    for (auto& [key, glyph] : m_Glyphs) {
+        glyph.UvTopLeft.y *= shrink;
+        glyph.UvBottomRight.y *= shrink;
+    }
+    LogInfo(Concat("fonts: the glyph atlas grows to ", AtlasWidth, "x", m_Atlas->Size().y));
+    return true;
+}
+
+void FontLibrary::KeepRoom() {
+    const int used = m_ShelfCursor.y + m_ShelfHeight;
+    while (used * 2 > m_Atlas->Size().y && GrowAtlas()) {
+    }
+}
+
 void FontLibrary::ReserveSolidSpot() {
     auto& pixels = m_Atlas->MutablePixels();
     for (int y = 0; y < SolidSpotSize; ++y) {
-        std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * AtlasSize, SolidSpotSize,
+        std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * AtlasWidth, SolidSpotSize,
                     std::uint8_t{255});
     }
     m_ShelfCursor = {SolidSpotSize + Padding, 0};
@@ -266,7 +294,7 @@ void FontLibrary::ReserveSolidSpot() {
 }
 
 glm::vec2 FontLibrary::SolidUv() const {
-    return glm::vec2(SolidSpotSize * 0.5f / static_cast<float>(AtlasSize));
+    return glm::vec2(SolidSpotSize * 0.5f) / glm::vec2(m_Atlas->Size());
 }
 
 void FontLibrary::ClearAtlas() {

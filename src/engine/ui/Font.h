@@ -35,7 +35,9 @@ struct LineMetrics {
 
 // The UI's font: DejaVu Sans for Latin, Greek and Cyrillic, with Droid Sans Fallback for
 // Chinese, Japanese and whatever else DejaVu lacks. Glyph bitmaps are packed into one atlas
-// texture on demand; when it is full it is emptied and refilled (Generation() changes).
+// texture on demand. The atlas starts low and grows taller as glyphs fill it (a screen of Latin
+// text needs a few rows; the driver keeps a copy of the whole texture); at its largest, when it
+// is full it is emptied and refilled (Generation() changes).
 class FontLibrary {
 public:
     static FontLibrary& Instance();
@@ -56,6 +58,9 @@ public:
     // (and its draw calls).
     glm::vec2 SolidUv() const;
     std::uint64_t Generation() const { return m_Generation; }
+    // Called before a frame's texts are laid out: grows the atlas while it is more than half
+    // full, so a frame's new glyphs fit without moving those placed earlier in the frame.
+    void KeepRoom();
 
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -69,6 +74,8 @@ private:
     Face* FaceFor(char32_t code, FontStyle style);
     Face& Primary(FontStyle style);
     bool Pack(glm::ivec2 size, glm::ivec2& at);
+    // Doubles the atlas's height (at most to its largest); false when it is already that tall.
+    bool GrowAtlas();
     void ClearAtlas();
     void ReserveSolidSpot();
     void Rasterise(Glyph& glyph, char32_t code, int pixelSize);

@@ -211,6 +211,7 @@ void UiRenderer::Draw() {
         return;
     }
     Screen::SyncWithWindow();
+    FontLibrary::Instance().KeepRoom();
     m_Vertices.clear();
     m_Batches.clear();
     WalkCanvases([this](const GraphicVisit& visit) { Append(visit); });

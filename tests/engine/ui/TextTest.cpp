@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
 
+#include <cmath>
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
 #include <iomanip>
@@ -225,6 +227,42 @@ TEST_F(TextTest, FindsEveryScriptInTheFonts) {
         EXPECT_GT(glyph.BitmapSize.x, 0) << static_cast<int>(code);
         EXPECT_GT(glyph.Advance, 0) << static_cast<int>(code);
     }
+}
+
+// The atlas starts low and grows as glyphs fill it; glyphs placed before still find their own
+// pixels, and before a frame it makes room so the frame's new glyphs need not move the old.
+TEST_F(TextTest, GlyphsKeepTheirPixelsWhenTheAtlasGrows) {
+    FontLibrary::Reset(); // a fresh, low atlas
+    FontLibrary& fonts = FontLibrary::Instance();
+    auto inkOf = [&fonts](const Glyph& glyph) {
+        const glm::ivec2 atlasSize = fonts.Atlas().Size();
+        const glm::ivec2 at{std::lround(glyph.UvTopLeft.x * atlasSize.x),
+                            std::lround(glyph.UvTopLeft.y * atlasSize.y)};
+        EXPECT_NEAR((glyph.UvBottomRight.y - glyph.UvTopLeft.y) * atlasSize.y, glyph.BitmapSize.y, 1e-3);
+        long ink = 0;
+        for (int y = 0; y < glyph.BitmapSize.y; ++y) {
+            for (int x = 0; x < glyph.BitmapSize.x; ++x) {
+                ink += fonts.Atlas().AlphaAt(at.x + x, at.y + y) * (x + 3 * y + 1);
+            }
+        }
+        return ink;
+    };
+    const Glyph& early = fonts.Rasterised(U'R', 40, FontStyle::Normal);
+    const long inkBefore = inkOf(early);
+    ASSERT_GT(inkBefore, 0);
+    const int firstHeight = fonts.Atlas().Size().y;
+    for (int size = 60; fonts.Atlas().Size().y == firstHeight && size < 600; size += 7) {
+        fonts.Rasterised(U'W', size, FontStyle::Bold);
+    }
+    const int grown = fonts.Atlas().Size().y;
+    ASSERT_GT(grown, firstHeight);
+    EXPECT_EQ(inkOf(fonts.Rasterised(U'R', 40, FontStyle::Normal)), inkBefore);
+
+    fonts.KeepRoom();
+    EXPECT_EQ(fonts.Atlas().Size().y, grown * 2) << "more than half full";
+    EXPECT_EQ(inkOf(fonts.Rasterised(U'R', 40, FontStyle::Normal)), inkBefore);
+    fonts.KeepRoom();
+    EXPECT_EQ(fonts.Atlas().Size().y, grown * 2) << "room enough now";
 }
 
 struct AlignCase {
