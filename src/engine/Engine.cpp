@@ -52,7 +52,10 @@ void Engine::Step(double realSeconds, bool draw) {
     RunUpdates();
     RunSequences();
     RunSystems(FrameSystem::Phase::AfterUpdate);
-    RunLateUpdates();
+    RunLateUpdates(m_LateUpdateWalk);
+    if (draw) {
+        RunLateUpdates(m_DrawnLateUpdateWalk);
+    }
     RunSystems(FrameSystem::Phase::AfterLateUpdate);
     if (draw) {
         RunSystems(FrameSystem::Phase::Render);
@@ -75,12 +78,42 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
     return object;
 }
 
+bool Engine::LeavesUpdateWalk(const Component& component) {
+    return !component.m_Live || component.m_HasNoUpdate;
+}
+
+bool Engine::LeavesLateUpdateWalk(const Component& component) {
+    return !component.m_Live || component.m_HasNoLateUpdate || component.m_LateUpdateAsleep;
+}
+
 void Engine::RegisterComponent(Component* component) {
     component->m_CreationIndex = m_NextCreationIndex++;
     m_Components.push_back(component);
-    m_UpdateWalk.push_back(component);
-    m_LateUpdateWalk.push_back(component);
-    component->m_InLateUpdateWalk = true;
+}
+
+void Engine::OnComponentLive(Component* component) {
+    if (!component->m_Live) {
+        return; // its OnEnable switched it off again
+    }
+    if (!component->m_HasNoUpdate) {
+        m_UpdateWalk.Join(component);
+    }
+    if (!component->m_HasNoLateUpdate && !component->m_LateUpdateAsleep) {
+        LateUpdateWalkOf(*component).Join(component);
+    }
+}
+
+void Engine::OnComponentDead(Component* component) {
+    if (component->m_InUpdateWalk) {
+        m_UpdateWalk.NoteLeaver();
+    }
+    if (component->m_InLateUpdateWalk) {
+        LateUpdateWalkOf(*component).NoteLeaver();
+    }
+}
+
+ComponentWalk& Engine::LateUpdateWalkOf(const Component& component) {
+    return component.m_LateUpdateWhenDrawn ? m_DrawnLateUpdateWalk : m_LateUpdateWalk;
 }
 
 void Engine::OnComponentDestroyed(Component* component) {
@@ -103,74 +136,53 @@ void Engine::RunSystems(FrameSystem::Phase phase) {
 }
 
 void Engine::RunUpdates() {
-    // Components created during this walk start next frame.
-    const std::size_t count = m_UpdateWalk.size();
-    bool foundNoUpdate = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_UpdateWalk[i];
-        if (!component->m_Live) {
-            continue;
-        }
-        if (!component->m_Started) {
-            component->m_Started = true;
-            component->Start();
+    m_UpdateWalk.Run(
+        m_NextCreationIndex,
+        [this](Component* component) {
             if (!component->m_Live) {
-                continue;
+                return;
             }
-        }
-        component->Update();
-        foundNoUpdate |= component->m_HasNoUpdate;
-    }
-    if (foundNoUpdate) {
-        // Started and without an update: nothing left for this walk to do.
-        std::erase_if(m_UpdateWalk, [](const Component* component) { return component->m_HasNoUpdate; });
-    }
+            if (!component->m_Started) {
+                component->m_Started = true;
+                component->Start();
+                if (!component->m_Live) {
+                    return;
+                }
+            }
+            component->Update();
+            if (component->m_HasNoUpdate) {
+                // Started and without an update: nothing left for this walk to do.
+                m_UpdateWalk.NoteLeaver();
+            }
+        },
+        LeavesUpdateWalk);
 }
 
-void Engine::RunLateUpdates() {
-    bool foundNoLateUpdate = false;
-    m_LateUpdateEnd = m_LateUpdateWalk.size();
-    for (m_LateUpdateAt = 0; m_LateUpdateAt < m_LateUpdateEnd; ++m_LateUpdateAt) {
-        Component* component = m_LateUpdateWalk[m_LateUpdateAt];
-        if (component->m_Live && component->m_Started && !component->m_LateUpdateAsleep) {
-            component->LateUpdate();
-            foundNoLateUpdate |= component->m_HasNoLateUpdate;
-        }
-    }
-    m_LateUpdateAt = NoWalk;
-    if (foundNoLateUpdate || m_LateUpdateSleepers) {
-        m_LateUpdateSleepers = false;
-        std::erase_if(m_LateUpdateWalk, [](Component* component) {
-            const bool leaves = component->m_HasNoLateUpdate || component->m_LateUpdateAsleep;
-            component->m_InLateUpdateWalk = !leaves;
-            return leaves;
-        });
-    }
+void Engine::RunLateUpdates(ComponentWalk& walk) {
+    walk.Run(
+        m_NextCreationIndex,
+        [&walk](Component* component) {
+            if (component->m_Live && component->m_Started && !component->m_LateUpdateAsleep) {
+                component->LateUpdate();
+                if (component->m_HasNoLateUpdate) {
+                    walk.NoteLeaver();
+                }
+            }
+        },
+        LeavesLateUpdateWalk);
 }
 
 void Engine::SleepLateUpdate(Component* component) {
     component->m_LateUpdateAsleep = true;
-    m_LateUpdateSleepers = true;
+    if (component->m_InLateUpdateWalk) {
+        LateUpdateWalkOf(*component).NoteLeaver();
+    }
 }
 
 void Engine::WakeLateUpdate(Component* component) {
     component->m_LateUpdateAsleep = false;
-    if (component->m_InLateUpdateWalk || component->m_HasNoLateUpdate || component->m_Destroyed) {
-        return;
-    }
-    const auto at = std::lower_bound(
-        m_LateUpdateWalk.begin(), m_LateUpdateWalk.end(), component,
-        [](const Component* a, const Component* b) { return a->m_CreationIndex < b->m_CreationIndex; });
-    const auto index = static_cast<std::size_t>(at - m_LateUpdateWalk.begin());
-    m_LateUpdateWalk.insert(at, component);
-    component->m_InLateUpdateWalk = true;
-    if (m_LateUpdateAt != NoWalk && index <= m_LateUpdateEnd) {
-        // The walk's end moves with the components before it; one woken at or before the
-        // current place has had its turn this frame and waits for the next.
-        ++m_LateUpdateEnd;
-        if (index <= m_LateUpdateAt) {
-            ++m_LateUpdateAt;
-        }
+    if (component->m_Live && !component->m_HasNoLateUpdate) {
+        LateUpdateWalkOf(*component).Join(component);
     }
 }
 
@@ -373,10 +385,11 @@ void Engine::ReleaseDestroyed() {
         return;
     }
     m_HasDestroyed = false;
-    const auto isDestroyed = [](const Component* component) { return component->m_Destroyed; };
-    std::erase_if(m_Components, isDestroyed);
-    std::erase_if(m_UpdateWalk, isDestroyed);
-    std::erase_if(m_LateUpdateWalk, isDestroyed);
+    // Destroyed components are no longer live, so the walks' sweeps take them out.
+    m_UpdateWalk.Sweep(LeavesUpdateWalk);
+    m_LateUpdateWalk.Sweep(LeavesLateUpdateWalk);
+    m_DrawnLateUpdateWalk.Sweep(LeavesLateUpdateWalk);
+    std::erase_if(m_Components, [](const Component* component) { return component->m_Destroyed; });
     for (GameObject* object : m_ObjectsWithDestroyedComponents) {
         std::erase_if(object->m_Components, [](const auto& component) { return component->m_Destroyed; });
     }

@@ -1,7 +1,6 @@
 #include "passengers/WalkBob.h"
 
 #include "engine/ConfiguredObjects.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
@@ -45,7 +44,18 @@ void WalkBob::OnEnable() {
         walker->SetMoveListener(this);
         m_Watched = walker;
     }
+    m_PhaseTime = engine::Time::TimeSinceStart();
+    m_Resting = false;
     WakeLateUpdate();
+}
+
+void WalkBob::OnMoved() {
+    if (m_Resting) {
+        // The first step is taken in the frame of this move.
+        m_Resting = false;
+        m_PhaseTime = engine::Time::TimeSinceStart() - engine::Time::DeltaTime();
+        WakeLateUpdate();
+    }
 }
 
 const engine::GameObject* WalkBob::Walker() const {
@@ -59,16 +69,19 @@ void WalkBob::LateUpdate() {
     const glm::vec3 position = walker->LocalPosition();
     m_Walking = glm::distance(position, m_LastWalkerPosition) > StillDistance;
     m_LastWalkerPosition = position;
+    // Every frame since the last drawn one counts as walked: the walker moved since then.
+    const double now = engine::Time::TimeSinceStart();
+    const auto walked = static_cast<float>(now - m_PhaseTime);
+    m_PhaseTime = now;
     if (m_Walking) {
-        m_Phase = std::fmod(m_Phase + engine::Time::DeltaTime() * m_StepsPerSecond * Pi, 2.0f * Pi);
-        if (engine::Engine::Get().FrameIsDrawn()) {
-            Pose(m_Phase);
-        }
+        m_Phase = std::fmod(m_Phase + walked * m_StepsPerSecond * Pi, 2.0f * Pi);
+        Pose(m_Phase);
     } else if (m_Phase != 0.0f) {
         m_Phase = 0.0f;
         Pose(0.0f);
     } else if (walker == m_Watched) {
         // Standing straight: nothing to do until the walker moves.
+        m_Resting = true;
         SleepLateUpdate();
     }
 }

@@ -12,13 +12,15 @@
 // groups of limbs swing back and forth in opposite beats (left leg with right arm, and the other
 // pair); standing, it comes to rest. Put it on the figure's body, a child of the object that walks.
 //
-// Standing, it leaves the frame's walk and its walker's next move wakes it, so a crowd that
-// stands in queues costs the frame nothing.
+// It only shows, so it runs in drawn frames alone and catches up there on the steps walked in
+// between. Standing, it leaves the frame's walk and its walker's next move wakes it, so a crowd
+// that stands in queues costs the frame nothing.
 //
 // Prefab fields: "m_SwingA", "m_SwingB" (lists of object paths of the limbs of each beat, turned
 // about their local x axis), "m_BobHeight" (units), "m_SwingAngle" (degrees), "m_StepsPerSecond".
 class WalkBob : public engine::Component, private engine::MoveListener {
 public:
+    WalkBob() { LateUpdateInDrawnFramesOnly(); }
     void Configure(const engine::Json& fields);
     void Awake() override;
     void OnEnable() override;
@@ -33,7 +35,7 @@ private:
         glm::quat Rest{1.0f, 0.0f, 0.0f, 0.0f};
     };
     void Pose(float phase);
-    void OnMoved() override { WakeLateUpdate(); }
+    void OnMoved() override;
     const engine::GameObject* Walker() const;
 
     std::vector<std::string> m_SwingAPaths;
@@ -46,7 +48,11 @@ private:
     glm::vec3 m_RestPosition{0.0f};
     glm::vec3 m_LastWalkerPosition{0.0f};
     float m_Phase = 0.0f;
+    // The game time the step phase has been carried up to.
+    double m_PhaseTime = 0.0;
     bool m_Walking = false;
+    // Asleep, standing straight, until the walker moves.
+    bool m_Resting = false;
     // The walker this figure listens to, while it does (another listener may have it).
     engine::GameObject* m_Watched = nullptr;
 };
