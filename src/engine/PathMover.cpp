@@ -155,16 +155,31 @@ void PathMover::TurnToward(const glm::vec3& direction, float seconds) {
     if (glm::length(glm::cross(direction, up)) < 1e-4f) {
         return; // straight up or down: no facing to take from it
     }
+    if (direction != m_GoalDirection) {
+        // Along a stretch of road the heading holds from frame to frame.
+        m_GoalDirection = direction;
+        m_Goal = glm::quatLookAtLH(direction, up);
+    }
+    // The parent's turn is read once for both taking and setting the world facing (what
+    // GameObject::Rotation and SetRotation each work out).
     GameObject& object = *Owner();
-    const glm::quat goal = glm::quatLookAtLH(direction, up);
+    const GameObject* parent = object.Parent();
+    const glm::quat parentRotation =
+        parent != nullptr ? parent->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const auto face = [&](const glm::quat& rotation) {
+        object.SetLocalRotation(parent != nullptr ? glm::inverse(parentRotation) * rotation : rotation);
+    };
     if (m_TurnSpeed <= 0.0f) {
-        object.SetRotation(goal);
+        face(m_Goal);
         return;
     }
-    const glm::quat current = object.Rotation();
-    const float angle = 2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(current, goal))));
+    const glm::quat current =
+        parent != nullptr ? parentRotation * object.LocalRotation() : object.LocalRotation();
+    const float alignment = std::min(1.0f, std::abs(glm::dot(current, m_Goal)));
+    // acos(1) is 0: a mover already facing its way skips the arc cosine.
+    const float angle = alignment >= 1.0f ? 0.0f : 2.0f * std::acos(alignment);
     const float most = glm::radians(m_TurnSpeed) * seconds;
-    object.SetRotation(angle <= most ? goal : glm::slerp(current, goal, most / angle));
+    face(angle <= most ? m_Goal : glm::slerp(current, m_Goal, most / angle));
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/LifeToken.h"
 
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -90,6 +91,9 @@ private:
     float m_TurnSpeed = DefaultTurnSpeed;
     bool m_Unscaled = false;
     bool m_Loop = false;
+    // The facing of the last heading turned toward, kept while the heading holds.
+    glm::vec3 m_GoalDirection{0.0f};
+    glm::quat m_Goal{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<Listener> m_WaypointListeners;
     Listener m_EndListener;
 };
