@@ -39,23 +39,32 @@ void WalkBob::Awake() {
 }
 
 void WalkBob::OnEnable() {
-    engine::GameObject* walker = Owner()->Parent();
-    if (walker != nullptr && walker->GetMoveListener() == nullptr) {
-        walker->SetMoveListener(this);
-        m_Watched = walker;
-    }
     m_PhaseTime = engine::Time::TimeSinceStart();
-    m_Resting = false;
     WakeLateUpdate();
 }
 
 void WalkBob::OnMoved() {
-    if (m_Resting) {
-        // The first step is taken in the frame of this move.
-        m_Resting = false;
-        m_PhaseTime = engine::Time::TimeSinceStart() - engine::Time::DeltaTime();
-        WakeLateUpdate();
+    StopWatching();
+    // The first step is taken in the frame of this move.
+    m_PhaseTime = engine::Time::TimeSinceStart() - engine::Time::DeltaTime();
+    WakeLateUpdate();
+}
+
+bool WalkBob::WatchWalker() {
+    engine::GameObject* walker = Owner()->Parent();
+    if (walker == nullptr || walker->GetMoveListener() != nullptr) {
+        return false;
     }
+    walker->SetMoveListener(this);
+    m_Watched = walker;
+    return true;
+}
+
+void WalkBob::StopWatching() {
+    if (m_Watched != nullptr && m_Watched->GetMoveListener() == this) {
+        m_Watched->SetMoveListener(nullptr);
+    }
+    m_Watched = nullptr;
 }
 
 const engine::GameObject* WalkBob::Walker() const {
@@ -79,9 +88,8 @@ void WalkBob::LateUpdate() {
     } else if (m_Phase != 0.0f) {
         m_Phase = 0.0f;
         Pose(0.0f);
-    } else if (walker == m_Watched) {
+    } else if (WatchWalker()) {
         // Standing straight: nothing to do until the walker moves.
-        m_Resting = true;
         SleepLateUpdate();
     }
 }
@@ -90,10 +98,7 @@ void WalkBob::OnDisable() {
     // A figure put back in the pool stands straight when it comes out again.
     m_Phase = 0.0f;
     Pose(0.0f);
-    if (m_Watched != nullptr && m_Watched->GetMoveListener() == this) {
-        m_Watched->SetMoveListener(nullptr);
-    }
-    m_Watched = nullptr;
+    StopWatching();
     SleepLateUpdate();
 }
 

@@ -13,8 +13,9 @@
 // pair); standing, it comes to rest. Put it on the figure's body, a child of the object that walks.
 //
 // It only shows, so it runs in drawn frames alone and catches up there on the steps walked in
-// between. Standing, it leaves the frame's walk and its walker's next move wakes it, so a crowd
-// that stands in queues costs the frame nothing.
+// between. Standing, it leaves the frame's walk and listens for its walker's next move to wake it
+// (only then: a walking figure is not told of every step), so a crowd that stands in queues
+// costs the frame nothing.
 //
 // Prefab fields: "m_SwingA", "m_SwingB" (lists of object paths of the limbs of each beat, turned
 // about their local x axis), "m_BobHeight" (units), "m_SwingAngle" (degrees), "m_StepsPerSecond".
@@ -37,6 +38,10 @@ private:
     void Pose(float phase);
     void OnMoved() override;
     const engine::GameObject* Walker() const;
+    // Listens for the walker's next move; false when another listener has it (or there is no
+    // walker), and the figure then looks every drawn frame.
+    bool WatchWalker();
+    void StopWatching();
 
     std::vector<std::string> m_SwingAPaths;
     std::vector<std::string> m_SwingBPaths;
@@ -51,8 +56,6 @@ private:
     // The game time the step phase has been carried up to.
     double m_PhaseTime = 0.0;
     bool m_Walking = false;
-    // Asleep, standing straight, until the walker moves.
-    bool m_Resting = false;
-    // The walker this figure listens to, while it does (another listener may have it).
+    // The walker this figure listens to while it stands asleep.
     engine::GameObject* m_Watched = nullptr;
 };
