@@ -86,6 +86,8 @@ private:
     bool m_LateUpdateWhenDrawn = false;
     // Orders the walks: components keep their creation order wherever they rejoin.
     std::uint64_t m_CreationIndex = 0;
+    // Where the engine keeps this component in its list.
+    std::size_t m_EngineSlot = 0;
     LifeOwner m_Life;
 };
 

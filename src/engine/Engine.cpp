@@ -68,6 +68,7 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
     Scene* scene = parent ? parent->m_Scene : m_ActiveScene.get();
     m_Objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene)));
     GameObject* object = m_Objects.back().get();
+    object->m_EngineSlot = m_Objects.size() - 1;
     if (parent != nullptr) {
         object->m_Parent = parent;
         parent->m_Children.push_back(object);
@@ -88,6 +89,7 @@ bool Engine::LeavesLateUpdateWalk(const Component& component) {
 
 void Engine::RegisterComponent(Component* component) {
     component->m_CreationIndex = m_NextCreationIndex++;
+    component->m_EngineSlot = m_Components.size();
     m_Components.push_back(component);
 }
 
@@ -120,10 +122,12 @@ void Engine::OnComponentDestroyed(Component* component) {
     if (!component->m_Owner->m_Destroyed) {
         m_ObjectsWithDestroyedComponents.push_back(component->m_Owner);
     }
+    m_DestroyedComponents.push_back(component);
     m_HasDestroyed = true;
 }
 
-void Engine::OnObjectDestroyed(GameObject* /*object*/) {
+void Engine::OnObjectDestroyed(GameObject* object) {
+    m_DestroyedObjects.push_back(object);
     m_HasDestroyed = true;
 }
 
@@ -353,28 +357,32 @@ void Engine::RemoveSystem(FrameSystem* system) {
     std::erase_if(m_Systems, [system](const auto& entry) { return entry.second == system; });
 }
 
+std::vector<Component*> Engine::ComponentsInCreationOrder() const {
+    std::vector<Component*> components = m_Components;
+    std::sort(components.begin(), components.end(),
+              [](const Component* a, const Component* b) { return a->m_CreationIndex < b->m_CreationIndex; });
+    return components;
+}
+
 void Engine::NotifyApplicationPause(bool paused) {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component->m_Live) {
+    for (Component* component : ComponentsInCreationOrder()) {
+        if (component->m_Live) {
             component->OnApplicationPause(paused);
         }
     }
 }
 
 void Engine::NotifyApplicationFocus(bool focused) {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component->m_Live) {
+    for (Component* component : ComponentsInCreationOrder()) {
+        if (component->m_Live) {
             component->OnApplicationFocus(focused);
         }
     }
 }
 
 void Engine::NotifyApplicationQuit() {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component->m_Live) {
+    for (Component* component : ComponentsInCreationOrder()) {
+        if (component->m_Live) {
             component->OnApplicationQuit();
         }
     }
@@ -389,12 +397,27 @@ void Engine::ReleaseDestroyed() {
     m_UpdateWalk.Sweep(LeavesUpdateWalk);
     m_LateUpdateWalk.Sweep(LeavesLateUpdateWalk);
     m_DrawnLateUpdateWalk.Sweep(LeavesLateUpdateWalk);
-    std::erase_if(m_Components, [](const Component* component) { return component->m_Destroyed; });
+    // The engine's lists are unordered (the walks keep the order), so each destroyed entry is
+    // swapped with the last one and dropped: the work is in proportion to what was destroyed.
+    for (Component* component : m_DestroyedComponents) {
+        const std::size_t slot = component->m_EngineSlot;
+        m_Components[slot] = m_Components.back();
+        m_Components[slot]->m_EngineSlot = slot;
+        m_Components.pop_back();
+    }
+    m_DestroyedComponents.clear();
     for (GameObject* object : m_ObjectsWithDestroyedComponents) {
         std::erase_if(object->m_Components, [](const auto& component) { return component->m_Destroyed; });
     }
     m_ObjectsWithDestroyedComponents.clear();
-    std::erase_if(m_Objects, [](const auto& object) { return object->m_Destroyed; });
+    // Index by index: a destructor may still destroy something.
+    for (std::size_t i = 0; i < m_DestroyedObjects.size(); ++i) {
+        const std::size_t slot = m_DestroyedObjects[i]->m_EngineSlot;
+        std::swap(m_Objects[slot], m_Objects.back());
+        m_Objects[slot]->m_EngineSlot = slot;
+        m_Objects.pop_back();
+    }
+    m_DestroyedObjects.clear();
 }
 
 } // namespace engine

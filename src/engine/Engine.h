@@ -115,6 +115,7 @@ private:
     void OnComponentDestroyed(Component* component);
     void OnObjectDestroyed(GameObject* object);
 
+    std::vector<Component*> ComponentsInCreationOrder() const;
     void RunSystems(FrameSystem::Phase phase);
     void RunUpdates();
     void RunLateUpdates(ComponentWalk& walk);
@@ -132,15 +133,18 @@ private:
 
     FrameClock m_Clock;
     bool m_FrameDrawn = true;
+    // Every object and every component, in no order; each knows its slot.
     std::vector<std::unique_ptr<GameObject>> m_Objects;
-    // Every component in creation order, and the two frame walks: the live components, less
-    // those found to have no Update (or LateUpdate) once started and those asleep.
     std::vector<Component*> m_Components;
+    // The frame walks, in creation order: the live components, less those found to have no
+    // Update (or LateUpdate) once started and those asleep.
     ComponentWalk m_UpdateWalk{&Component::m_InUpdateWalk};
     ComponentWalk m_LateUpdateWalk{&Component::m_InLateUpdateWalk};
     ComponentWalk m_DrawnLateUpdateWalk{&Component::m_InLateUpdateWalk};
     std::uint64_t m_NextCreationIndex = 0;
     std::vector<GameObject*> m_ObjectsWithDestroyedComponents;
+    std::vector<Component*> m_DestroyedComponents;
+    std::vector<GameObject*> m_DestroyedObjects;
     bool m_HasDestroyed = false;
     std::unique_ptr<Scene> m_ActiveScene;
     Scene m_PersistentScene{"DontDestroyOnLoad"};

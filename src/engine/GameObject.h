@@ -181,6 +181,8 @@ private:
     mutable std::uint64_t m_InverseStamp = 0;
     mutable bool m_LocalChanged = true;
     MoveListener* m_MoveListener = nullptr;
+    // Where the engine keeps this object in its list.
+    std::size_t m_EngineSlot = 0;
     LifeOwner m_Life;
 };
 
