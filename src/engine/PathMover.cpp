@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -159,13 +160,20 @@ void PathMover::TurnToward(const glm::vec3& direction, float seconds) {
         // Along a stretch of road the heading holds from frame to frame.
         m_GoalDirection = direction;
         m_Goal = glm::quatLookAtLH(direction, up);
+        m_Turn.HasAngle = false;
     }
-    // The parent's turn is read once for both taking and setting the world facing (what
+    // The parent's turn serves both taking and setting the world facing (what
     // GameObject::Rotation and SetRotation each work out).
     GameObject& object = *Owner();
     const GameObject* parent = object.Parent();
-    const glm::quat parentRotation =
-        parent != nullptr ? parent->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const std::uint64_t parentStamp = parent != nullptr ? parent->WorldStamp() : 0;
+    if (parent != m_Turn.Parent || parentStamp != m_Turn.ParentStamp) {
+        m_Turn.Parent = parent;
+        m_Turn.ParentStamp = parentStamp;
+        m_Turn.ParentRotation = parent != nullptr ? parent->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        m_Turn.HasAngle = false;
+    }
+    const glm::quat& parentRotation = m_Turn.ParentRotation;
     const auto face = [&](const glm::quat& rotation) {
         object.SetLocalRotation(parent != nullptr ? glm::inverse(parentRotation) * rotation : rotation);
     };
@@ -173,13 +181,19 @@ void PathMover::TurnToward(const glm::vec3& direction, float seconds) {
         face(m_Goal);
         return;
     }
-    const glm::quat current =
-        parent != nullptr ? parentRotation * object.LocalRotation() : object.LocalRotation();
-    const float alignment = std::min(1.0f, std::abs(glm::dot(current, m_Goal)));
-    // acos(1) is 0: a mover already facing its way skips the arc cosine.
-    const float angle = alignment >= 1.0f ? 0.0f : 2.0f * std::acos(alignment);
+    const glm::quat& local = object.LocalRotation();
+    if (!m_Turn.HasAngle || std::memcmp(&local, &m_Turn.Local, sizeof(glm::quat)) != 0) {
+        const glm::quat current = parent != nullptr ? parentRotation * local : local;
+        const float alignment = std::min(1.0f, std::abs(glm::dot(current, m_Goal)));
+        // acos(1) is 0: a mover already facing its way skips the arc cosine.
+        m_Turn.Angle = alignment >= 1.0f ? 0.0f : 2.0f * std::acos(alignment);
+        m_Turn.Current = current;
+        m_Turn.Local = local;
+        m_Turn.HasAngle = true;
+    }
+    const float angle = m_Turn.Angle;
     const float most = glm::radians(m_TurnSpeed) * seconds;
-    face(angle <= most ? m_Goal : glm::slerp(current, m_Goal, most / angle));
+    face(angle <= most ? m_Goal : glm::slerp(m_Turn.Current, m_Goal, most / angle));
 }
 
 } // namespace engine
