@@ -34,6 +34,7 @@ void Component::BecomeLive() {
     if (m_Enabled && !m_Live && !m_Destroyed && m_Owner->ActiveInHierarchy()) {
         m_Live = true;
         OnEnable();
+        Engine::Get().OnComponentLive(this);
     }
 }
 
@@ -41,6 +42,7 @@ void Component::BecomeDead() {
     if (m_Live) {
         m_Live = false;
         OnDisable();
+        Engine::Get().OnComponentDead(this);
     }
 }
 

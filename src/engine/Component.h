@@ -56,10 +56,16 @@ protected:
     // (within the current frame's walk if that has not passed its place yet).
     void SleepLateUpdate();
     void WakeLateUpdate();
+    // For a component whose LateUpdate only changes what shows (a figure's step, a badge): it
+    // runs after the other LateUpdates and only in frames that are drawn (Engine::FrameIsDrawn),
+    // so a fast-forward or a headless run pays nothing for it. Call it before the component is
+    // first live, in its constructor.
+    void LateUpdateInDrawnFramesOnly() { m_LateUpdateWhenDrawn = true; }
 
 private:
     friend class GameObject;
     friend class Engine;
+    friend class ComponentWalk;
 
     void BecomeLive();
     void BecomeDead();
@@ -75,9 +81,13 @@ private:
     bool m_HasNoUpdate = false;
     bool m_HasNoLateUpdate = false;
     bool m_LateUpdateAsleep = false;
+    bool m_InUpdateWalk = false;
     bool m_InLateUpdateWalk = false;
+    bool m_LateUpdateWhenDrawn = false;
     // Orders the walks: components keep their creation order wherever they rejoin.
     std::uint64_t m_CreationIndex = 0;
+    // Where the engine keeps this component in its list.
+    std::size_t m_EngineSlot = 0;
     LifeOwner m_Life;
 };
 

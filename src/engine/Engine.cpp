@@ -52,7 +52,10 @@ void Engine::Step(double realSeconds, bool draw) {
     RunUpdates();
     RunSequences();
     RunSystems(FrameSystem::Phase::AfterUpdate);
-    RunLateUpdates();
+    RunLateUpdates(m_LateUpdateWalk);
+    if (draw) {
+        RunLateUpdates(m_DrawnLateUpdateWalk);
+    }
     RunSystems(FrameSystem::Phase::AfterLateUpdate);
     if (draw) {
         RunSystems(FrameSystem::Phase::Render);
@@ -65,6 +68,7 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
     Scene* scene = parent ? parent->m_Scene : m_ActiveScene.get();
     m_Objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene)));
     GameObject* object = m_Objects.back().get();
+    object->m_EngineSlot = m_Objects.size() - 1;
     if (parent != nullptr) {
         object->m_Parent = parent;
         parent->m_Children.push_back(object);
@@ -75,22 +79,55 @@ GameObject* Engine::NewObject(std::string name, GameObject* parent) {
     return object;
 }
 
+bool Engine::LeavesUpdateWalk(const Component& component) {
+    return !component.m_Live || component.m_HasNoUpdate;
+}
+
+bool Engine::LeavesLateUpdateWalk(const Component& component) {
+    return !component.m_Live || component.m_HasNoLateUpdate || component.m_LateUpdateAsleep;
+}
+
 void Engine::RegisterComponent(Component* component) {
     component->m_CreationIndex = m_NextCreationIndex++;
+    component->m_EngineSlot = m_Components.size();
     m_Components.push_back(component);
-    m_UpdateWalk.push_back(component);
-    m_LateUpdateWalk.push_back(component);
-    component->m_InLateUpdateWalk = true;
+}
+
+void Engine::OnComponentLive(Component* component) {
+    if (!component->m_Live) {
+        return; // its OnEnable switched it off again
+    }
+    if (!component->m_HasNoUpdate) {
+        m_UpdateWalk.Join(component);
+    }
+    if (!component->m_HasNoLateUpdate && !component->m_LateUpdateAsleep) {
+        LateUpdateWalkOf(*component).Join(component);
+    }
+}
+
+void Engine::OnComponentDead(Component* component) {
+    if (component->m_InUpdateWalk) {
+        m_UpdateWalk.NoteLeaver();
+    }
+    if (component->m_InLateUpdateWalk) {
+        LateUpdateWalkOf(*component).NoteLeaver();
+    }
+}
+
+ComponentWalk& Engine::LateUpdateWalkOf(const Component& component) {
+    return component.m_LateUpdateWhenDrawn ? m_DrawnLateUpdateWalk : m_LateUpdateWalk;
 }
 
 void Engine::OnComponentDestroyed(Component* component) {
     if (!component->m_Owner->m_Destroyed) {
         m_ObjectsWithDestroyedComponents.push_back(component->m_Owner);
     }
+    m_DestroyedComponents.push_back(component);
     m_HasDestroyed = true;
 }
 
-void Engine::OnObjectDestroyed(GameObject* /*object*/) {
+void Engine::OnObjectDestroyed(GameObject* object) {
+    m_DestroyedObjects.push_back(object);
     m_HasDestroyed = true;
 }
 
@@ -103,74 +140,53 @@ void Engine::RunSystems(FrameSystem::Phase phase) {
 }
 
 void Engine::RunUpdates() {
-    // Components created during this walk start next frame.
-    const std::size_t count = m_UpdateWalk.size();
-    bool foundNoUpdate = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = m_UpdateWalk[i];
-        if (!component->m_Live) {
-            continue;
-        }
-        if (!component->m_Started) {
-            component->m_Started = true;
-            component->Start();
+    m_UpdateWalk.Run(
+        m_NextCreationIndex,
+        [this](Component* component) {
             if (!component->m_Live) {
-                continue;
+                return;
             }
-        }
-        component->Update();
-        foundNoUpdate |= component->m_HasNoUpdate;
-    }
-    if (foundNoUpdate) {
-        // Started and without an update: nothing left for this walk to do.
-        std::erase_if(m_UpdateWalk, [](const Component* component) { return component->m_HasNoUpdate; });
-    }
+            if (!component->m_Started) {
+                component->m_Started = true;
+                component->Start();
+                if (!component->m_Live) {
+                    return;
+                }
+            }
+            component->Update();
+            if (component->m_HasNoUpdate) {
+                // Started and without an update: nothing left for this walk to do.
+                m_UpdateWalk.NoteLeaver();
+            }
+        },
+        LeavesUpdateWalk);
 }
 
-void Engine::RunLateUpdates() {
-    bool foundNoLateUpdate = false;
-    m_LateUpdateEnd = m_LateUpdateWalk.size();
-    for (m_LateUpdateAt = 0; m_LateUpdateAt < m_LateUpdateEnd; ++m_LateUpdateAt) {
-        Component* component = m_LateUpdateWalk[m_LateUpdateAt];
-        if (component->m_Live && component->m_Started && !component->m_LateUpdateAsleep) {
-            component->LateUpdate();
-            foundNoLateUpdate |= component->m_HasNoLateUpdate;
-        }
-    }
-    m_LateUpdateAt = NoWalk;
-    if (foundNoLateUpdate || m_LateUpdateSleepers) {
-        m_LateUpdateSleepers = false;
-        std::erase_if(m_LateUpdateWalk, [](Component* component) {
-            const bool leaves = component->m_HasNoLateUpdate || component->m_LateUpdateAsleep;
-            component->m_InLateUpdateWalk = !leaves;
-            return leaves;
-        });
-    }
+void Engine::RunLateUpdates(ComponentWalk& walk) {
+    walk.Run(
+        m_NextCreationIndex,
+        [&walk](Component* component) {
+            if (component->m_Live && component->m_Started && !component->m_LateUpdateAsleep) {
+                component->LateUpdate();
+                if (component->m_HasNoLateUpdate) {
+                    walk.NoteLeaver();
+                }
+            }
+        },
+        LeavesLateUpdateWalk);
 }
 
 void Engine::SleepLateUpdate(Component* component) {
     component->m_LateUpdateAsleep = true;
-    m_LateUpdateSleepers = true;
+    if (component->m_InLateUpdateWalk) {
+        LateUpdateWalkOf(*component).NoteLeaver();
+    }
 }
 
 void Engine::WakeLateUpdate(Component* component) {
     component->m_LateUpdateAsleep = false;
-    if (component->m_InLateUpdateWalk || component->m_HasNoLateUpdate || component->m_Destroyed) {
-        return;
-    }
-    const auto at = std::lower_bound(
-        m_LateUpdateWalk.begin(), m_LateUpdateWalk.end(), component,
-        [](const Component* a, const Component* b) { return a->m_CreationIndex < b->m_CreationIndex; });
-    const auto index = static_cast<std::size_t>(at - m_LateUpdateWalk.begin());
-    m_LateUpdateWalk.insert(at, component);
-    component->m_InLateUpdateWalk = true;
-    if (m_LateUpdateAt != NoWalk && index <= m_LateUpdateEnd) {
-        // The walk's end moves with the components before it; one woken at or before the
-        // current place has had its turn this frame and waits for the next.
-        ++m_LateUpdateEnd;
-        if (index <= m_LateUpdateAt) {
-            ++m_LateUpdateAt;
-        }
+    if (component->m_Live && !component->m_HasNoLateUpdate) {
+        LateUpdateWalkOf(*component).Join(component);
     }
 }
 
@@ -341,28 +357,32 @@ void Engine::RemoveSystem(FrameSystem* system) {
     std::erase_if(m_Systems, [system](const auto& entry) { return entry.second == system; });
 }
 
+std::vector<Component*> Engine::ComponentsInCreationOrder() const {
+    std::vector<Component*> components = m_Components;
+    std::sort(components.begin(), components.end(),
+              [](const Component* a, const Component* b) { return a->m_CreationIndex < b->m_CreationIndex; });
+    return components;
+}
+
 void Engine::NotifyApplicationPause(bool paused) {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component->m_Live) {
+    for (Component* component : ComponentsInCreationOrder()) {
+        if (component->m_Live) {
             component->OnApplicationPause(paused);
         }
     }
 }
 
 void Engine::NotifyApplicationFocus(bool focused) {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component->m_Live) {
+    for (Component* component : ComponentsInCreationOrder()) {
+        if (component->m_Live) {
             component->OnApplicationFocus(focused);
         }
     }
 }
 
 void Engine::NotifyApplicationQuit() {
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component->m_Live) {
+    for (Component* component : ComponentsInCreationOrder()) {
+        if (component->m_Live) {
             component->OnApplicationQuit();
         }
     }
@@ -373,15 +393,31 @@ void Engine::ReleaseDestroyed() {
         return;
     }
     m_HasDestroyed = false;
-    const auto isDestroyed = [](const Component* component) { return component->m_Destroyed; };
-    std::erase_if(m_Components, isDestroyed);
-    std::erase_if(m_UpdateWalk, isDestroyed);
-    std::erase_if(m_LateUpdateWalk, isDestroyed);
+    // Destroyed components are no longer live, so the walks' sweeps take them out.
+    m_UpdateWalk.Sweep(LeavesUpdateWalk);
+    m_LateUpdateWalk.Sweep(LeavesLateUpdateWalk);
+    m_DrawnLateUpdateWalk.Sweep(LeavesLateUpdateWalk);
+    // The engine's lists are unordered (the walks keep the order), so each destroyed entry is
+    // swapped with the last one and dropped: the work is in proportion to what was destroyed.
+    for (Component* component : m_DestroyedComponents) {
+        const std::size_t slot = component->m_EngineSlot;
+        m_Components[slot] = m_Components.back();
+        m_Components[slot]->m_EngineSlot = slot;
+        m_Components.pop_back();
+    }
+    m_DestroyedComponents.clear();
     for (GameObject* object : m_ObjectsWithDestroyedComponents) {
         std::erase_if(object->m_Components, [](const auto& component) { return component->m_Destroyed; });
     }
     m_ObjectsWithDestroyedComponents.clear();
-    std::erase_if(m_Objects, [](const auto& object) { return object->m_Destroyed; });
+    // Index by index: a destructor may still destroy something.
+    for (std::size_t i = 0; i < m_DestroyedObjects.size(); ++i) {
+        const std::size_t slot = m_DestroyedObjects[i]->m_EngineSlot;
+        std::swap(m_Objects[slot], m_Objects.back());
+        m_Objects[slot]->m_EngineSlot = slot;
+        m_Objects.pop_back();
+    }
+    m_DestroyedObjects.clear();
 }
 
 } // namespace engine

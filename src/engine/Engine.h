@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ComponentWalk.h"
 #include "engine/LifeToken.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
@@ -40,8 +41,9 @@ public:
 // the first did.
 //
 // Frame order: input systems → Start/Update of live components (in creation order) →
-// sequences and after-update systems (tweens) → LateUpdate → render systems → scene activation
-// and release of destroyed objects.
+// sequences and after-update systems (tweens) → LateUpdate → in drawn frames, the LateUpdate of
+// components that only change what shows → render systems → scene activation and release of
+// destroyed objects.
 class Engine {
 public:
     Engine();
@@ -107,12 +109,19 @@ private:
 
     GameObject* NewObject(std::string name, GameObject* parent);
     void RegisterComponent(Component* component);
+    // A component became live (after its OnEnable) or stopped being live (after its OnDisable).
+    void OnComponentLive(Component* component);
+    void OnComponentDead(Component* component);
     void OnComponentDestroyed(Component* component);
     void OnObjectDestroyed(GameObject* object);
 
+    std::vector<Component*> ComponentsInCreationOrder() const;
     void RunSystems(FrameSystem::Phase phase);
     void RunUpdates();
-    void RunLateUpdates();
+    void RunLateUpdates(ComponentWalk& walk);
+    ComponentWalk& LateUpdateWalkOf(const Component& component);
+    static bool LeavesUpdateWalk(const Component& component);
+    static bool LeavesLateUpdateWalk(const Component& component);
     void SleepLateUpdate(Component* component);
     void WakeLateUpdate(Component* component);
     void RunSequences();
@@ -124,19 +133,18 @@ private:
 
     FrameClock m_Clock;
     bool m_FrameDrawn = true;
+    // Every object and every component, in no order; each knows its slot.
     std::vector<std::unique_ptr<GameObject>> m_Objects;
-    // Every component in creation order, and the two frame walks: the same order, without the
-    // components found to have no Update (or LateUpdate) once started.
     std::vector<Component*> m_Components;
-    std::vector<Component*> m_UpdateWalk;
-    std::vector<Component*> m_LateUpdateWalk;
+    // The frame walks, in creation order: the live components, less those found to have no
+    // Update (or LateUpdate) once started and those asleep.
+    ComponentWalk m_UpdateWalk{&Component::m_InUpdateWalk};
+    ComponentWalk m_LateUpdateWalk{&Component::m_InLateUpdateWalk};
+    ComponentWalk m_DrawnLateUpdateWalk{&Component::m_InLateUpdateWalk};
     std::uint64_t m_NextCreationIndex = 0;
-    bool m_LateUpdateSleepers = false;
-    // While the LateUpdate walk runs: where it is and where it stops (NoWalk otherwise).
-    static constexpr std::size_t NoWalk = static_cast<std::size_t>(-1);
-    std::size_t m_LateUpdateAt = NoWalk;
-    std::size_t m_LateUpdateEnd = 0;
     std::vector<GameObject*> m_ObjectsWithDestroyedComponents;
+    std::vector<Component*> m_DestroyedComponents;
+    std::vector<GameObject*> m_DestroyedObjects;
     bool m_HasDestroyed = false;
     std::unique_ptr<Scene> m_ActiveScene;
     Scene m_PersistentScene{"DontDestroyOnLoad"};

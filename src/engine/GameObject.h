@@ -98,6 +98,10 @@ public:
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& rotation);
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
+    // Changes whenever the world transform may have changed (this object's or an ancestor's
+    // local transform was set, or the object changed parent): whatever is worked out from the
+    // world transform may be kept while the stamp holds.
+    std::uint64_t WorldStamp() const { return RefreshWorld(); }
 
     // Components.
     template <typename T, typename... Args>
@@ -181,6 +185,8 @@ private:
     mutable std::uint64_t m_InverseStamp = 0;
     mutable bool m_LocalChanged = true;
     MoveListener* m_MoveListener = nullptr;
+    // Where the engine keeps this object in its list.
+    std::size_t m_EngineSlot = 0;
     LifeOwner m_Life;
 };
 

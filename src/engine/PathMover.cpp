@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
@@ -155,16 +156,44 @@ void PathMover::TurnToward(const glm::vec3& direction, float seconds) {
     if (glm::length(glm::cross(direction, up)) < 1e-4f) {
         return; // straight up or down: no facing to take from it
     }
+    if (direction != m_GoalDirection) {
+        // Along a stretch of road the heading holds from frame to frame.
+        m_GoalDirection = direction;
+        m_Goal = glm::quatLookAtLH(direction, up);
+        m_Turn.HasAngle = false;
+    }
+    // The parent's turn serves both taking and setting the world facing (what
+    // GameObject::Rotation and SetRotation each work out).
     GameObject& object = *Owner();
-    const glm::quat goal = glm::quatLookAtLH(direction, up);
+    const GameObject* parent = object.Parent();
+    const std::uint64_t parentStamp = parent != nullptr ? parent->WorldStamp() : 0;
+    if (parent != m_Turn.Parent || parentStamp != m_Turn.ParentStamp) {
+        m_Turn.Parent = parent;
+        m_Turn.ParentStamp = parentStamp;
+        m_Turn.ParentRotation = parent != nullptr ? parent->Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        m_Turn.HasAngle = false;
+    }
+    const glm::quat& parentRotation = m_Turn.ParentRotation;
+    const auto face = [&](const glm::quat& rotation) {
+        object.SetLocalRotation(parent != nullptr ? glm::inverse(parentRotation) * rotation : rotation);
+    };
     if (m_TurnSpeed <= 0.0f) {
-        object.SetRotation(goal);
+        face(m_Goal);
         return;
     }
-    const glm::quat current = object.Rotation();
-    const float angle = 2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(current, goal))));
+    const glm::quat& local = object.LocalRotation();
+    if (!m_Turn.HasAngle || std::memcmp(&local, &m_Turn.Local, sizeof(glm::quat)) != 0) {
+        const glm::quat current = parent != nullptr ? parentRotation * local : local;
+        const float alignment = std::min(1.0f, std::abs(glm::dot(current, m_Goal)));
+        // acos(1) is 0: a mover already facing its way skips the arc cosine.
+        m_Turn.Angle = alignment >= 1.0f ? 0.0f : 2.0f * std::acos(alignment);
+        m_Turn.Current = current;
+        m_Turn.Local = local;
+        m_Turn.HasAngle = true;
+    }
+    const float angle = m_Turn.Angle;
     const float most = glm::radians(m_TurnSpeed) * seconds;
-    object.SetRotation(angle <= most ? goal : glm::slerp(current, goal, most / angle));
+    face(angle <= most ? m_Goal : glm::slerp(m_Turn.Current, m_Goal, most / angle));
 }
 
 } // namespace engine

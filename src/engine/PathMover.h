@@ -3,7 +3,9 @@
 #include "engine/Component.h"
 #include "engine/LifeToken.h"
 
+#include <cstdint>
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -90,6 +92,22 @@ private:
     float m_TurnSpeed = DefaultTurnSpeed;
     bool m_Unscaled = false;
     bool m_Loop = false;
+    // What the last turn worked out, kept while what it came from holds bit for bit: the goal
+    // facing while the heading holds, the parent's world turn while its world stamp holds, and
+    // the world facing with its angle to the goal while those and the object's own turn hold (a
+    // mover that faces its way takes the same turn frame after frame).
+    struct TurnMemo {
+        const GameObject* Parent = nullptr;
+        std::uint64_t ParentStamp = 0;
+        glm::quat ParentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool HasAngle = false;
+        glm::quat Local{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat Current{1.0f, 0.0f, 0.0f, 0.0f};
+        float Angle = 0.0f;
+    };
+    glm::vec3 m_GoalDirection{0.0f};
+    glm::quat m_Goal{1.0f, 0.0f, 0.0f, 0.0f};
+    TurnMemo m_Turn;
     std::vector<Listener> m_WaypointListeners;
     Listener m_EndListener;
 };

@@ -1,7 +1,6 @@
 #include "passengers/WalkBob.h"
 
 #include "engine/ConfiguredObjects.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/JsonFields.h"
@@ -40,12 +39,32 @@ void WalkBob::Awake() {
 }
 
 void WalkBob::OnEnable() {
-    engine::GameObject* walker = Owner()->Parent();
-    if (walker != nullptr && walker->GetMoveListener() == nullptr) {
-        walker->SetMoveListener(this);
-        m_Watched = walker;
-    }
+    m_PhaseTime = engine::Time::TimeSinceStart();
     WakeLateUpdate();
+}
+
+void WalkBob::OnMoved() {
+    StopWatching();
+    // The first step is taken in the frame of this move.
+    m_PhaseTime = engine::Time::TimeSinceStart() - engine::Time::DeltaTime();
+    WakeLateUpdate();
+}
+
+bool WalkBob::WatchWalker() {
+    engine::GameObject* walker = Owner()->Parent();
+    if (walker == nullptr || walker->GetMoveListener() != nullptr) {
+        return false;
+    }
+    walker->SetMoveListener(this);
+    m_Watched = walker;
+    return true;
+}
+
+void WalkBob::StopWatching() {
+    if (m_Watched != nullptr && m_Watched->GetMoveListener() == this) {
+        m_Watched->SetMoveListener(nullptr);
+    }
+    m_Watched = nullptr;
 }
 
 const engine::GameObject* WalkBob::Walker() const {
@@ -59,15 +78,17 @@ void WalkBob::LateUpdate() {
     const glm::vec3 position = walker->LocalPosition();
     m_Walking = glm::distance(position, m_LastWalkerPosition) > StillDistance;
     m_LastWalkerPosition = position;
+    // Every frame since the last drawn one counts as walked: the walker moved since then.
+    const double now = engine::Time::TimeSinceStart();
+    const auto walked = static_cast<float>(now - m_PhaseTime);
+    m_PhaseTime = now;
     if (m_Walking) {
-        m_Phase = std::fmod(m_Phase + engine::Time::DeltaTime() * m_StepsPerSecond * Pi, 2.0f * Pi);
-        if (engine::Engine::Get().FrameIsDrawn()) {
-            Pose(m_Phase);
-        }
+        m_Phase = std::fmod(m_Phase + walked * m_StepsPerSecond * Pi, 2.0f * Pi);
+        Pose(m_Phase);
     } else if (m_Phase != 0.0f) {
         m_Phase = 0.0f;
         Pose(0.0f);
-    } else if (walker == m_Watched) {
+    } else if (WatchWalker()) {
         // Standing straight: nothing to do until the walker moves.
         SleepLateUpdate();
     }
@@ -77,10 +98,7 @@ void WalkBob::OnDisable() {
     // A figure put back in the pool stands straight when it comes out again.
     m_Phase = 0.0f;
     Pose(0.0f);
-    if (m_Watched != nullptr && m_Watched->GetMoveListener() == this) {
-        m_Watched->SetMoveListener(nullptr);
-    }
-    m_Watched = nullptr;
+    StopWatching();
     SleepLateUpdate();
 }
 

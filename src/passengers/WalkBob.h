@@ -12,13 +12,16 @@
 // groups of limbs swing back and forth in opposite beats (left leg with right arm, and the other
 // pair); standing, it comes to rest. Put it on the figure's body, a child of the object that walks.
 //
-// Standing, it leaves the frame's walk and its walker's next move wakes it, so a crowd that
-// stands in queues costs the frame nothing.
+// It only shows, so it runs in drawn frames alone and catches up there on the steps walked in
+// between. Standing, it leaves the frame's walk and listens for its walker's next move to wake it
+// (only then: a walking figure is not told of every step), so a crowd that stands in queues
+// costs the frame nothing.
 //
 // Prefab fields: "m_SwingA", "m_SwingB" (lists of object paths of the limbs of each beat, turned
 // about their local x axis), "m_BobHeight" (units), "m_SwingAngle" (degrees), "m_StepsPerSecond".
 class WalkBob : public engine::Component, private engine::MoveListener {
 public:
+    WalkBob() { LateUpdateInDrawnFramesOnly(); }
     void Configure(const engine::Json& fields);
     void Awake() override;
     void OnEnable() override;
@@ -33,8 +36,12 @@ private:
         glm::quat Rest{1.0f, 0.0f, 0.0f, 0.0f};
     };
     void Pose(float phase);
-    void OnMoved() override { WakeLateUpdate(); }
+    void OnMoved() override;
     const engine::GameObject* Walker() const;
+    // Listens for the walker's next move; false when another listener has it (or there is no
+    // walker), and the figure then looks every drawn frame.
+    bool WatchWalker();
+    void StopWatching();
 
     std::vector<std::string> m_SwingAPaths;
     std::vector<std::string> m_SwingBPaths;
@@ -46,7 +53,9 @@ private:
     glm::vec3 m_RestPosition{0.0f};
     glm::vec3 m_LastWalkerPosition{0.0f};
     float m_Phase = 0.0f;
+    // The game time the step phase has been carried up to.
+    double m_PhaseTime = 0.0;
     bool m_Walking = false;
-    // The walker this figure listens to, while it does (another listener may have it).
+    // The walker this figure listens to while it stands asleep.
     engine::GameObject* m_Watched = nullptr;
 };

@@ -214,6 +214,64 @@ TEST_F(EngineLifecycle, WalksKeepCreationOrderWhileComponentsWithoutCallsDropOut
 }
 
 namespace {
+// Changes only what shows, so its LateUpdate waits for drawn frames.
+class ShowOnly : public StartAndLateUpdate {
+public:
+    explicit ShowOnly(std::string label) : StartAndLateUpdate(std::move(label)) {
+        LateUpdateInDrawnFramesOnly();
+    }
+};
+// Switches the given objects on from its Update.
+class Switcher : public Component {
+public:
+    void Update() override {
+        g_Calls.push_back("switch.Update");
+        for (GameObject* object : m_Targets) {
+            object->SetActive(true);
+        }
+    }
+    std::vector<GameObject*> m_Targets;
+};
+} // namespace
+
+TEST_F(EngineLifecycle, AShowOnlyLateUpdateRunsAfterTheOthersAndOnlyInDrawnFrames) {
+    GameObject* object = GameObject::Create("A");
+    object->AddComponent<ShowOnly>("show");
+    object->AddComponent<StartAndLateUpdate>("late");
+    m_Engine.Step(0.1, /*draw=*/false);
+    m_Engine.Step(0.1, /*draw=*/false);
+    m_Engine.Step(0.1, /*draw=*/true);
+    EXPECT_EQ(g_Calls, (Calls{"show.Start", "late.Start", "late.LateUpdate", "late.LateUpdate",
+                              "late.LateUpdate", "show.LateUpdate"}));
+}
+
+TEST_F(EngineLifecycle, ComponentsSwitchedOnDuringTheWalkRunInTheirPlace) {
+    GameObject* before = GameObject::Create("Before");
+    before->SetActive(false);
+    before->AddComponent<StartAndUpdate>("before");
+    auto* switcher = GameObject::Create("Switch")->AddComponent<Switcher>();
+    GameObject* after = GameObject::Create("After");
+    after->SetActive(false);
+    after->AddComponent<StartAndUpdate>("after");
+    switcher->m_Targets = {before, after};
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"switch.Update", "after.Start", "after.Update"}))
+        << "one still to come runs this frame, one already passed waits";
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"before.Start", "before.Update", "switch.Update", "after.Update"}));
+
+    // Switched off, and on again by the switcher after its place: back in it from the next frame.
+    before->SetActive(false);
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"switch.Update", "after.Update"}));
+    g_Calls.clear();
+    m_Engine.Step(0.1);
+    EXPECT_EQ(g_Calls, (Calls{"before.Update", "switch.Update", "after.Update"}));
+}
+
+namespace {
 // Leaves the LateUpdate walk after each call, waking another component first.
 class Sleeper : public Component {
 public:
